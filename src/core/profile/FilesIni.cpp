@@ -1,0 +1,111 @@
+#include "core/profile/FilesIni.h"
+
+#include "core/profile/ProfileFile.h"
+#include "core/text/Utiles.h"
+
+namespace rz {
+namespace {
+
+// A chunk key: the prefix in any letter case followed by decimal digits only.
+bool IsChunkKey(std::string_view key, std::string_view prefix) {
+  return PosNoCase(prefix, key) == 1 && IsAllDigits(key.substr(prefix.size()));
+}
+
+}  // namespace
+
+std::string IniFileName(std::string_view basePath, std::string_view extension) {
+  std::string name(basePath);
+  if (!extension.empty()) name.append(".").append(extension);
+  return name;
+}
+
+std::pair<std::string, std::string> SplitIniLine(std::string_view line) {
+  std::string rest(line);
+  std::string key = NextToken(rest, "=", true);
+  // Values keep their blanks: a chunk of text may begin or end with them.
+  return {std::move(key), std::move(rest)};
+}
+
+void WriteIniSection(std::string_view basePath, std::string_view section, const Lines& lines,
+                     std::string_view extension) {
+  ProfileFile file(IniFileName(basePath, extension));
+  file.WriteAsOne([&] {
+    if (file.SectionExists(section)) file.EraseSection(section);
+    for (const std::string& line : lines) {
+      if (line.empty()) continue;
+      const auto [key, value] = SplitIniLine(line);
+      file.WriteValue(section, key, value);
+    }
+  });
+}
+
+void ReadIniSection(std::string_view basePath, std::string_view section, Lines& lines,
+                    std::string_view extension) {
+  lines.clear();
+  ProfileFile file(IniFileName(basePath, extension));
+  if (file.Exists()) lines = file.ReadSectionValues(section);
+}
+
+void WriteIniString(std::string_view basePath, std::string_view section, std::string_view key,
+                    std::string_view extension, std::string_view value) {
+  ProfileFile(IniFileName(basePath, extension)).WriteValue(section, key, value);
+}
+
+std::string ReadIniString(std::string_view basePath, std::string_view section,
+                          std::string_view key, std::string_view extension) {
+  ProfileFile file(IniFileName(basePath, extension));
+  return file.Exists() ? file.ReadValue(section, key) : std::string();
+}
+
+bool ReadIniSections(std::string_view basePath, Lines& sections, std::string_view extension) {
+  ProfileFile file(IniFileName(basePath, extension));
+  if (file.Exists()) sections = file.ListSections();
+  return true;
+}
+
+bool EraseIniSection(std::string_view basePath, std::string_view section,
+                     std::string_view extension) {
+  ProfileFile file(IniFileName(basePath, extension));
+  try {
+    if (file.Exists() && file.SectionExists(section)) file.EraseSection(section);
+  } catch (const std::exception&) {
+    // Erasing is best effort by contract; the section simply stays.
+  }
+  return true;
+}
+
+void WriteIniText(std::string_view basePath, std::string_view section, std::string_view prefix,
+                  std::string_view extension, std::string_view text) {
+  Lines lines;
+  ReadIniSection(basePath, section, lines, extension);
+  // Exactly the keys that ReadIniText takes as chunks go, whatever their letter
+  // case, so an old chunk can never be read back into the new text.
+  std::erase_if(lines, [&](const std::string& line) {
+    return IsChunkKey(SplitIniLine(line).first, prefix);
+  });
+  const std::string joined = ReplaceText(text, "\r\n", kLineBreakMarker, false);
+  for (std::size_t n = 0; n * kChunkLength < joined.size(); ++n)
+    lines.push_back(std::string(prefix) + std::to_string(n) + "=" +
+                    joined.substr(n * kChunkLength, kChunkLength));
+  WriteIniSection(basePath, section, lines, extension);
+}
+
+void ReadIniText(std::string_view basePath, std::string_view section, std::string_view prefix,
+                 std::string_view extension, std::string& text) {
+  if (!ProfileFile(IniFileName(basePath, extension)).Exists()) return;
+  Lines lines;
+  ReadIniSection(basePath, section, lines, extension);
+  std::string joined;
+  for (const std::string& line : lines) {
+    const auto [key, value] = SplitIniLine(line);
+    if (IsChunkKey(key, prefix)) joined += value;
+  }
+  text = ReplaceText(joined, kLineBreakMarker, "\r\n", true);
+}
+
+void WriteIniAsOne(std::string_view basePath, std::string_view extension,
+                   const std::function<void()>& writes) {
+  ProfileFile(IniFileName(basePath, extension)).WriteAsOne(writes);
+}
+
+}  // namespace rz

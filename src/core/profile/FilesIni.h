@@ -1,0 +1,43 @@
+#pragma once
+// Routines that each open a profile file by base path and extension, do one
+// job and let it go again, including multi-line texts kept as numbered
+// 100-character chunks with line breaks written as "<<CRCF>>".
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace rz {
+
+using Lines = std::vector<std::string>;
+
+inline constexpr std::string_view kLineBreakMarker = "<<CRCF>>";
+inline constexpr std::size_t kChunkLength = 100;
+
+// base path + "." + extension, or the base path alone when the extension is empty.
+std::string IniFileName(std::string_view basePath, std::string_view extension);
+
+std::pair<std::string, std::string> SplitIniLine(std::string_view line);
+void WriteIniSection(std::string_view basePath, std::string_view section, const Lines& lines,
+                     std::string_view extension);
+void ReadIniSection(std::string_view basePath, std::string_view section, Lines& lines,
+                    std::string_view extension);
+void WriteIniString(std::string_view basePath, std::string_view section, std::string_view key,
+                    std::string_view extension, std::string_view value);
+std::string ReadIniString(std::string_view basePath, std::string_view section,
+                          std::string_view key, std::string_view extension);
+bool ReadIniSections(std::string_view basePath, Lines& sections, std::string_view extension);
+bool EraseIniSection(std::string_view basePath, std::string_view section,
+                     std::string_view extension);
+// text holds the lines joined by CR LF; the section's other keys keep their values.
+void WriteIniText(std::string_view basePath, std::string_view section, std::string_view prefix,
+                  std::string_view extension, std::string_view text);
+// Leaves text as it was when the file does not exist.
+void ReadIniText(std::string_view basePath, std::string_view section, std::string_view prefix,
+                 std::string_view extension, std::string& text);
+// Writes done inside writes reach the file as one replacement.
+void WriteIniAsOne(std::string_view basePath, std::string_view extension,
+                   const std::function<void()>& writes);
+
+}  // namespace rz

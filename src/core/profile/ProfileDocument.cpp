@@ -1,0 +1,196 @@
+#include "core/profile/ProfileDocument.h"
+
+#include "core/text/Utiles.h"
+
+namespace rz {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+bool IsComment(const std::string& text) {
+  const std::string t = Trim(text);
+  return !t.empty() && (t[0] == ';' || t[0] == '#');
+}
+
+// "[name]" (blanks around allowed) gives name; any other line gives nothing.
+bool HeaderName(const std::string& text, std::string& name) {
+  const std::string t = Trim(text);
+  if (t.size() < 2 || t.front() != '[') return false;
+  const std::size_t close = t.find(']');
+  if (close == std::string::npos) return false;
+  name = Trim(t.substr(1, close - 1));
+  return true;
+}
+
+// A line end or a NUL inside a name or value would break the file's structure.
+std::string OneLine(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+  return out;
+}
+
+}  // namespace
+
+ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
+  ProfileDocument doc;
+  doc.sections_.push_back(Section{});
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t nl = bytes.find('\n', pos);
+    Line line;
+    if (nl == std::string_view::npos) {
+      line.text = std::string(bytes.substr(pos));
+      pos = bytes.size();
+    } else {
+      const bool cr = nl > pos && bytes[nl - 1] == '\r';
+      line.text = std::string(bytes.substr(pos, nl - pos - (cr ? 1 : 0)));
+      line.end = cr ? "\r\n" : "\n";
+      pos = nl + 1;
+    }
+    std::string name;
+    if (HeaderName(line.text, name)) doc.sections_.push_back(Section{name, {}, {}});
+    doc.sections_.back().lines.push_back(std::move(line));
+  }
+  for (std::size_t i = 1; i < doc.sections_.size(); ++i) doc.Index(i);
+  return doc;
+}
+
+std::string ProfileDocument::Serialize() const {
+  std::string out;
+  for (const Section& s : sections_)
+    for (const Line& l : s.lines) out.append(l.text).append(l.end);
+  return out;
+}
+
+std::string ProfileDocument::KeyOfLine(const std::string& text) {
+  if (IsComment(text)) return {};
+  const std::size_t eq = text.find('=');
+  if (eq == std::string::npos) return {};
+  return Trim(std::string_view(text).substr(0, eq));
+}
+
+std::string ProfileDocument::ValueOfLine(const std::string& text) {
+  return text.substr(text.find('=') + 1);
+}
+
+void ProfileDocument::Index(std::size_t section) {
+  Section& s = sections_[section];
+  sectionIndex_[UpperCase(s.name)].push_back(section);
+  for (std::size_t l = 1; l < s.lines.size(); ++l) {
+    const std::string key = KeyOfLine(s.lines[l].text);
+    if (!key.empty()) s.keyLine.try_emplace(UpperCase(key), l);
+  }
+}
+
+const ProfileDocument::Section* ProfileDocument::Find(std::string_view section) const {
+  const auto it = sectionIndex_.find(UpperCase(section));
+  return it == sectionIndex_.end() ? nullptr : &sections_[it->second.front()];
+}
+
+bool ProfileDocument::HasValue(std::string_view section, std::string_view key) const {
+  const Section* s = Find(section);
+  return s && s->keyLine.count(UpperCase(key)) > 0;
+}
+
+std::string ProfileDocument::RawValue(std::string_view section, std::string_view key) const {
+  const Section* s = Find(section);
+  if (!s) return {};
+  const auto it = s->keyLine.find(UpperCase(key));
+  return it == s->keyLine.end() ? std::string() : ValueOfLine(s->lines[it->second].text);
+}
+
+std::string ProfileDocument::Value(std::string_view section, std::string_view key) const {
+  std::string v = RawValue(section, key);
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
+  std::size_t first = 0;
+  std::size_t last = v.size();
+  while (first < last && isSpace(v[first])) ++first;
+  while (last > first && isSpace(v[last - 1])) --last;
+  if (last - first >= 2 && v[first] == '"' && v[last - 1] == '"') {
+    ++first;
+    --last;
+  }
+  return v.substr(first, last - first);
+}
+
+std::vector<std::string> ProfileDocument::Keys(std::string_view section) const {
+  std::vector<std::string> keys;
+  const Section* s = Find(section);
+  if (!s) return keys;
+  for (std::size_t l = 1; l < s->lines.size(); ++l) {
+    std::string key = KeyOfLine(s->lines[l].text);
+    if (!key.empty() && s->keyLine.at(UpperCase(key)) == l) keys.push_back(std::move(key));
+  }
+  return keys;
+}
+
+std::vector<std::string> ProfileDocument::Sections() const {
+  std::vector<std::string> names;
+  for (std::size_t i = 1; i < sections_.size(); ++i)
+    if (!sections_[i].erased && sectionIndex_.at(UpperCase(sections_[i].name)).front() == i)
+      names.push_back(sections_[i].name);
+  return names;
+}
+
+bool ProfileDocument::SectionExists(std::string_view section) const {
+  const Section* s = Find(section);
+  return s && !s->keyLine.empty();
+}
+
+ProfileDocument::Section& ProfileDocument::FindOrAppend(std::string_view section) {
+  const std::string upper = UpperCase(section);
+  if (const auto it = sectionIndex_.find(upper); it != sectionIndex_.end())
+    return sections_[it->second.front()];
+  // The line before the new header must end, or the header would join it.
+  for (auto s = sections_.rbegin(); s != sections_.rend(); ++s) {
+    if (s->lines.empty()) continue;  // tombstones
+    if (s->lines.back().end.empty()) s->lines.back().end = kCrLf;
+    break;
+  }
+  const std::string name = OneLine(section);
+  sections_.push_back(Section{name, {Line{"[" + name + "]", std::string(kCrLf)}}, {}});
+  sectionIndex_[upper].push_back(sections_.size() - 1);
+  return sections_.back();
+}
+
+void ProfileDocument::SetValue(std::string_view section, std::string_view key,
+                               std::string_view value) {
+  Section& s = FindOrAppend(section);
+  const std::string cleanKey = Trim(OneLine(key));
+  const std::string text = cleanKey + "=" + OneLine(value);
+  const std::string upper = UpperCase(cleanKey);
+  if (const auto it = s.keyLine.find(upper); it != s.keyLine.end()) {
+    s.lines[it->second].text = text;
+    return;
+  }
+  // A new key goes after the section's last key, before any blank or comment
+  // lines that separate it from the next section.
+  std::size_t at = 1;
+  for (std::size_t l = s.lines.size(); l > 1; --l)
+    if (!KeyOfLine(s.lines[l - 1].text).empty()) {
+      at = l;
+      break;
+    }
+  if (at == s.lines.size() && !s.lines.empty() && s.lines.back().end.empty())
+    s.lines.back().end = kCrLf;
+  s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at), Line{text, std::string(kCrLf)});
+  for (auto& [k, line] : s.keyLine)
+    if (line >= at) ++line;
+  s.keyLine.emplace(upper, at);
+}
+
+void ProfileDocument::EraseSection(std::string_view section) {
+  const auto it = sectionIndex_.find(UpperCase(section));
+  if (it == sectionIndex_.end()) return;
+  // The slot stays as an empty tombstone so that every other index stays valid;
+  // a later section of the same name, if any, becomes the live one.
+  Section& s = sections_[it->second.front()];
+  s.lines.clear();
+  s.keyLine.clear();
+  s.erased = true;
+  it->second.erase(it->second.begin());
+  if (it->second.empty()) sectionIndex_.erase(it);
+}
+
+}  // namespace rz

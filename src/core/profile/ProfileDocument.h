@@ -1,0 +1,54 @@
+#pragma once
+// The lines of one profile file held in memory. Every line keeps its own bytes
+// and its own line end, so lines that no write touches are written back as
+// they were read (comments, blank lines, LF-only lines, spaces around "=").
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace rz {
+
+class ProfileDocument {
+ public:
+  static ProfileDocument Parse(std::string_view bytes);
+  std::string Serialize() const;
+
+  bool HasValue(std::string_view section, std::string_view key) const;
+  // The value with blanks and one pair of enclosing quotes removed, as settings are read.
+  std::string Value(std::string_view section, std::string_view key) const;
+  // The value exactly as stored after the "=": chunks of text keep their blanks.
+  std::string RawValue(std::string_view section, std::string_view key) const;
+  // Distinct names in first-write order.
+  std::vector<std::string> Keys(std::string_view section) const;
+  std::vector<std::string> Sections() const;
+  bool SectionExists(std::string_view section) const;
+
+  void SetValue(std::string_view section, std::string_view key, std::string_view value);
+  void EraseSection(std::string_view section);
+
+ private:
+  struct Line {
+    std::string text;
+    std::string end;  // "\r\n", "\n" or "" for a last line without one
+  };
+  struct Section {
+    std::string name;
+    std::vector<Line> lines;  // the header line first, when there is one
+    std::unordered_map<std::string, std::size_t> keyLine;  // upper-case key -> first line
+    bool erased = false;
+  };
+
+  static std::string KeyOfLine(const std::string& text);
+  static std::string ValueOfLine(const std::string& text);
+  void Index(std::size_t section);
+  const Section* Find(std::string_view section) const;
+  Section& FindOrAppend(std::string_view section);
+
+  std::vector<Section> sections_;  // sections_[0] holds the lines before the first header
+  // Upper-case name -> every section of that name in file order; the first is the live one.
+  std::unordered_map<std::string, std::vector<std::size_t>> sectionIndex_;
+};
+
+}  // namespace rz

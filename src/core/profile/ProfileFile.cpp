@@ -1,0 +1,232 @@
+#include "core/profile/ProfileFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <variant>
+
+#include "core/errors/Errors.h"
+#include "core/profile/ProfileDocument.h"
+
+namespace rz {
+namespace {
+
+// What tells one version of a file from another without reading it.
+struct FileIdentity {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  timespec changed{};
+
+  bool operator==(const FileIdentity& o) const {
+    return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+           modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+           changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+FileIdentity IdentityOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+struct SetOp {
+  std::string section, key, value;
+};
+struct EraseOp {
+  std::string section;
+};
+using WriteOp = std::variant<SetOp, EraseOp>;
+
+void Apply(ProfileDocument& doc, const WriteOp& op) {
+  if (const auto* set = std::get_if<SetOp>(&op))
+    doc.SetValue(set->section, set->key, set->value);
+  else
+    doc.EraseSection(std::get<EraseOp>(op).section);
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::string bytes;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  char buffer[65536];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Temporary file in the same folder, flushed, renamed over the target, folder flushed.
+bool ReplaceFile(const std::string& path, const std::string& bytes) {
+  const std::filesystem::path target(path);
+  const std::string folder = target.parent_path().string();
+  std::string temp = folder + "/." + target.filename().string() + ".XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat old {};
+  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0600;
+  const bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+// One parsed file shared by every ProfileFile of its path.
+class CachedFile {
+ public:
+  explicit CachedFile(std::string path) : path_(std::move(path)) {}
+
+  const ProfileDocument& Current() {
+    Refresh();
+    return doc_;
+  }
+
+  void Write(const WriteOp& op) {
+    Refresh();
+    Apply(doc_, op);
+    pending_.push_back(op);
+    if (batchDepth_ == 0) Commit();
+  }
+
+  void WriteAsOne(const std::function<void()>& writes) {
+    ++batchDepth_;
+    try {
+      writes();
+    } catch (...) {
+      EndBatch();
+      throw;
+    }
+    EndBatch();
+  }
+
+ private:
+  // A change on disk by someone else wins over the copy held here; writes not
+  // yet on disk are applied again on top of it.
+  void Refresh() {
+    const FileIdentity now = IdentityOf(path_);
+    if (loaded_ && now == identity_) return;
+    doc_ = ProfileDocument::Parse(now.exists ? ReadWholeFile(path_) : std::string());
+    for (const WriteOp& op : pending_) Apply(doc_, op);
+    identity_ = now;
+    loaded_ = true;
+  }
+
+  void EndBatch() {
+    if (--batchDepth_ == 0 && !pending_.empty()) Commit();
+  }
+
+  void Commit() {
+    Refresh();
+    const bool replaced = ReplaceFile(path_, doc_.Serialize());
+    pending_.clear();
+    if (!replaced) {
+      loaded_ = false;  // the next access reads what really is on disk
+      throw EWriteError(path_);
+    }
+    identity_ = IdentityOf(path_);
+  }
+
+  std::string path_;
+  ProfileDocument doc_;
+  FileIdentity identity_;
+  bool loaded_ = false;
+  int batchDepth_ = 0;
+  std::vector<WriteOp> pending_;
+};
+
+CachedFile& Cached(const std::string& path) {
+  static std::map<std::string, CachedFile> files;
+  return files.try_emplace(path, path).first->second;
+}
+
+std::string AbsoluteName(std::string_view fileName) {
+  std::error_code ec;
+  const auto path = std::filesystem::weakly_canonical(std::filesystem::absolute(fileName, ec), ec);
+  return ec ? std::string(fileName) : path.string();
+}
+
+}  // namespace
+
+ProfileFile::ProfileFile(std::string_view fileName) : fileName_(AbsoluteName(fileName)) {}
+
+bool ProfileFile::Exists() const { return IdentityOf(fileName_).exists; }
+
+std::string ProfileFile::ReadValue(std::string_view section, std::string_view key,
+                                   std::string_view defaultValue) const {
+  const ProfileDocument& doc = Cached(fileName_).Current();
+  return doc.HasValue(section, key) ? doc.Value(section, key) : std::string(defaultValue);
+}
+
+std::string ProfileFile::ReadRawValue(std::string_view section, std::string_view key) const {
+  return Cached(fileName_).Current().RawValue(section, key);
+}
+
+std::vector<std::string> ProfileFile::ListKeys(std::string_view section) const {
+  return Cached(fileName_).Current().Keys(section);
+}
+
+std::vector<std::string> ProfileFile::ListSections() const {
+  return Cached(fileName_).Current().Sections();
+}
+
+bool ProfileFile::SectionExists(std::string_view section) const {
+  return Cached(fileName_).Current().SectionExists(section);
+}
+
+std::vector<std::string> ProfileFile::ReadSectionValues(std::string_view section) const {
+  const ProfileDocument& doc = Cached(fileName_).Current();
+  std::vector<std::string> lines;
+  for (const std::string& key : doc.Keys(section)) {
+    std::string value = doc.RawValue(section, key);
+    if (!value.empty()) lines.push_back(key + "=" + value);
+  }
+  return lines;
+}
+
+void ProfileFile::WriteValue(std::string_view section, std::string_view key,
+                             std::string_view value) {
+  Cached(fileName_).Write(SetOp{std::string(section), std::string(key), std::string(value)});
+}
+
+void ProfileFile::EraseSection(std::string_view section) {
+  Cached(fileName_).Write(EraseOp{std::string(section)});
+}
+
+void ProfileFile::WriteAsOne(const std::function<void()>& writes) {
+  Cached(fileName_).WriteAsOne(writes);
+}
+
+}  // namespace rz

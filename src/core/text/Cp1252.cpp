@@ -1,0 +1,127 @@
+#include "core/text/Cp1252.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+
+namespace rz {
+namespace {
+
+// Code points of the bytes 0x80-0x9F; the five unassigned bytes map to the
+// C1 control of the same value, as Windows itself does.
+constexpr std::array<char32_t, 32> kHighTable = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr std::string_view kEscapeOpen = "<<U+";
+constexpr std::string_view kEscapeClose = ">>";
+
+std::optional<unsigned char> ByteOf(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
+  for (std::size_t i = 0; i < kHighTable.size(); ++i)
+    if (kHighTable[i] == cp) return static_cast<unsigned char>(0x80 + i);
+  return std::nullopt;
+}
+
+char32_t CodePointOf(unsigned char b) {
+  return (b >= 0x80 && b <= 0x9F) ? kHighTable[b - 0x80] : b;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// Decodes one UTF-8 sequence at pos; malformed input yields U+FFFD for one byte.
+char32_t DecodeUtf8(std::string_view s, std::size_t& pos) {
+  const auto b0 = static_cast<unsigned char>(s[pos]);
+  if (b0 < 0x80) {
+    ++pos;
+    return b0;
+  }
+  const std::size_t extra = b0 >= 0xF0 && b0 < 0xF5 ? 3 : b0 >= 0xE0 && b0 < 0xF0 ? 2 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : 0;
+  if (extra == 0 || pos + extra >= s.size()) {
+    ++pos;
+    return 0xFFFD;
+  }
+  char32_t cp = b0 & (0x3F >> extra);
+  for (std::size_t i = 1; i <= extra; ++i) {
+    const auto b = static_cast<unsigned char>(s[pos + i]);
+    if ((b & 0xC0) != 0x80) {
+      ++pos;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  pos += extra + 1;
+  return cp;
+}
+
+std::optional<char32_t> EscapeAt(std::string_view s, std::size_t pos, std::size_t& length) {
+  if (s.substr(pos, kEscapeOpen.size()) != kEscapeOpen) return std::nullopt;
+  std::size_t i = pos + kEscapeOpen.size();
+  char32_t cp = 0;
+  int digits = 0;
+  for (; i < s.size() && digits < 6; ++i, ++digits) {
+    const char c = s[i];
+    int v = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (v < 0) break;
+    cp = cp * 16 + static_cast<char32_t>(v);
+  }
+  if (digits < 4 || s.substr(i, kEscapeClose.size()) != kEscapeClose) return std::nullopt;
+  if (cp > 0x10FFFF || ByteOf(cp)) return std::nullopt;
+  length = i + kEscapeClose.size() - pos;
+  return cp;
+}
+
+}  // namespace
+
+std::string Utf8ToCp1252(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const char32_t cp = DecodeUtf8(utf8, pos);
+    if (const auto b = ByteOf(cp)) {
+      out += static_cast<char>(*b);
+      continue;
+    }
+    char escape[16];
+    std::snprintf(escape, sizeof escape, "<<U+%04X>>", static_cast<unsigned>(cp));
+    out += escape;
+  }
+  return out;
+}
+
+std::string Cp1252ToUtf8(std::string_view cp1252) {
+  std::string out;
+  out.reserve(cp1252.size() + cp1252.size() / 8);
+  for (std::size_t pos = 0; pos < cp1252.size();) {
+    std::size_t length = 0;
+    if (const auto cp = EscapeAt(cp1252, pos, length)) {
+      AppendUtf8(out, *cp);
+      pos += length;
+      continue;
+    }
+    AppendUtf8(out, CodePointOf(static_cast<unsigned char>(cp1252[pos])));
+    ++pos;
+  }
+  return out;
+}
+
+}  // namespace rz

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "core/text/Utiles.h"
+TEST(Utiles, placeholder) { EXPECT_EQ(rz::PadLeft("42", 4), "  42"); }
