@@ -1,0 +1,64 @@
+#include "core/text/Convert.h"
+
+#include <string>
+
+#include "core/errors/Errors.h"
+
+namespace rz {
+namespace {
+
+int DigitValue(char c, int base) {
+  int v = c >= '0' && c <= '9' ? c - '0'
+          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                 : 99;
+  return v < base ? v : -1;
+}
+
+[[noreturn]] void NotAnInteger(std::string_view text) {
+  throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+}  // namespace
+
+std::int32_t StrToInt(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  int base = 10;
+  if (i < text.size() && text[i] == '$') {
+    base = 16;
+    ++i;
+  } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    base = 16;
+    i += 2;
+  }
+  if (i == text.size()) NotAnInteger(text);
+  std::uint64_t value = 0;
+  for (; i < text.size(); ++i) {
+    const int d = DigitValue(text[i], base);
+    if (d < 0) NotAnInteger(text);
+    value = value * static_cast<unsigned>(base) + static_cast<unsigned>(d);
+    if (value > 0xFFFFFFFFull) NotAnInteger(text);
+  }
+  // Hexadecimal covers the whole 32-bit pattern (system colours are written that
+  // way); decimal must fit a signed 32-bit integer.
+  if (base == 16) {
+    const auto bits = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    return negative ? static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(bits)) : bits;
+  }
+  if (value > (negative ? 0x80000000ull : 0x7FFFFFFFull)) NotAnInteger(text);
+  return negative ? static_cast<std::int32_t>(0 - static_cast<std::int64_t>(value))
+                  : static_cast<std::int32_t>(value);
+}
+
+std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback) {
+  try {
+    return StrToInt(text);
+  } catch (const EConvertError&) {
+    return fallback;
+  }
+}
+
+}  // namespace rz
