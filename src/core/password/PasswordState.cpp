@@ -1,0 +1,44 @@
+#include "core/password/PasswordState.h"
+
+#include <random>
+
+#include "core/options/Options.h"
+#include "core/scramble/Scramble.h"
+#include "core/text/Convert.h"
+#include "core/text/Utiles.h"
+
+namespace rz {
+namespace {
+
+std::string RecordPart(int value) { return PadLeft(std::to_string(value), 4); }
+
+}  // namespace
+
+PasswordState::PasswordState(std::string optionsBasePath, std::function<int(int)> random)
+    : optionsBasePath_(std::move(optionsBasePath)), random_(std::move(random)) {}
+
+int PasswordState::DefaultRandom(int n) {
+  static std::mt19937 engine{std::random_device{}()};
+  return std::uniform_int_distribution<int>(0, n - 1)(engine);
+}
+
+std::uint16_t PasswordState::GetPassword() {
+  if (cache_ <= 9999) return cache_;
+  const std::string stored = OptionsFile(optionsBasePath_).ReadPasswordRecord();
+  if (stored.empty()) return cache_ = 0;
+  const std::string record = DecryptFromHex(stored, PasswordRecordKey);
+  const std::string digits = Trim(record.size() > 4 ? record.substr(4, 4) : std::string());
+  const int value = IsAllDigits(digits) ? StrToIntDef(digits, 0) : 0;
+  return cache_ = static_cast<std::uint16_t>(value);
+}
+
+void PasswordState::SetPassword(std::uint16_t password) {
+  if (password == cache_) return;
+  const std::string record =
+      RecordPart(random_(9999)) + RecordPart(password) + RecordPart(random_(9999));
+  OptionsFile(optionsBasePath_)
+      .WritePasswordRecord(EncryptToHex(record, PasswordRecordKey, InnerKey));
+  cache_ = password;
+}
+
+}  // namespace rz

@@ -1,0 +1,39 @@
+#pragma once
+// The access password: 0 to 9999, 0 meaning none. It is stored scrambled in the
+// options file as a 12-character record (random, password, random, each four
+// characters right-aligned), read once and then cached.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace rz {
+
+inline constexpr std::uint16_t kPasswordUnread = 65000;
+
+class PasswordState {
+ public:
+  // random(n) gives a number from 0 to n - 1; tests pass a fixed one.
+  explicit PasswordState(std::string optionsBasePath,
+                         std::function<int(int)> random = DefaultRandom);
+
+  // Throws EConvertError when the stored record is not hexadecimal; the cache
+  // then stays unread.
+  std::uint16_t GetPassword();
+  void SetPassword(std::uint16_t password);
+  bool NoPassword() { return GetPassword() == 0; }
+  bool HasAccess() { return NoPassword() || accessGranted_; }
+
+  bool AccessGranted() const { return accessGranted_; }
+  void SetAccessGranted(bool granted) { accessGranted_ = granted; }
+  std::uint16_t Cache() const { return cache_; }
+
+  static int DefaultRandom(int n);
+
+ private:
+  std::string optionsBasePath_;
+  std::function<int(int)> random_;
+  std::uint16_t cache_ = kPasswordUnread;
+  bool accessGranted_ = false;
+};
+
+}  // namespace rz

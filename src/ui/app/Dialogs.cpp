@@ -1,0 +1,82 @@
+#include "ui/app/Dialogs.h"
+
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace rz {
+namespace {
+
+Dialogs* replacement = nullptr;
+
+}  // namespace
+
+Dialogs& Dialogs::Current() {
+  static QtDialogs real;
+  return replacement ? *replacement : real;
+}
+
+void Dialogs::Replace(Dialogs* dialogs) { replacement = dialogs; }
+
+void QtDialogs::ShowMessageBox(const QString& text, MessageType type, QWidget* parent) {
+  const auto [icon, caption] = [type] {
+    switch (type) {
+      case MessageType::Warning: return std::pair{QMessageBox::Warning, QStringLiteral("Warning")};
+      case MessageType::Error: return std::pair{QMessageBox::Critical, QStringLiteral("Error")};
+      default: return std::pair{QMessageBox::Information, QStringLiteral("Information")};
+    }
+  }();
+  QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
+  box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.exec();
+}
+
+bool QtDialogs::AskYesNo(const QString& text, QWidget* parent) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton,
+                  parent);
+  QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+  box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
+bool QtDialogs::AskOkCancel(const QString& text, const QString& caption, QWidget* parent) {
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+  box.exec();
+  return box.clickedButton() == ok;
+}
+
+std::optional<QString> QtDialogs::InputBox(const QString& caption, const QString& prompt,
+                                           const QString& initial, QWidget* parent) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, initial, &ok);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
+std::optional<QFont> QtDialogs::ChooseFont(const QFont& initial, QWidget* parent) {
+  bool ok = false;
+  const QFont font = QFontDialog::getFont(&ok, initial, parent);
+  if (!ok) return std::nullopt;
+  return font;
+}
+
+std::optional<QColor> QtDialogs::ChooseColor(const QColor& initial, QWidget* parent) {
+  const QColor color = QColorDialog::getColor(initial, parent);
+  if (!color.isValid()) return std::nullopt;
+  return color;
+}
+
+void ShowMessageBox(const QString& text, MessageType type, QWidget* parent) {
+  Dialogs::Current().ShowMessageBox(text, type, parent);
+}
+
+bool AskYesNo(const QString& text, QWidget* parent) {
+  return Dialogs::Current().AskYesNo(text, parent);
+}
+
+}  // namespace rz

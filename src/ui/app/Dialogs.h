@@ -1,0 +1,51 @@
+#pragma once
+// Every modal question and standard dialog goes through the current Dialogs,
+// so that tests can answer them without a modal loop.
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace rz {
+
+enum class MessageType { Warning, Error, Information };
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // One "OK" button, caption "Warning", "Error" or "Information".
+  virtual void ShowMessageBox(const QString& text, MessageType type, QWidget* parent) = 0;
+  // Caption "Confirm", buttons "&Yes" and "&No"; true only for "&Yes".
+  virtual bool AskYesNo(const QString& text, QWidget* parent) = 0;
+  // Buttons OK and Cancel; true only for OK.
+  virtual bool AskOkCancel(const QString& text, const QString& caption, QWidget* parent) = 0;
+  // One-line input box; nothing when cancelled.
+  virtual std::optional<QString> InputBox(const QString& caption, const QString& prompt,
+                                          const QString& initial, QWidget* parent) = 0;
+  virtual std::optional<QFont> ChooseFont(const QFont& initial, QWidget* parent) = 0;
+  virtual std::optional<QColor> ChooseColor(const QColor& initial, QWidget* parent) = 0;
+
+  static Dialogs& Current();
+  // Tests put their scripted answers here; nullptr restores the real dialogs.
+  static void Replace(Dialogs* dialogs);
+};
+
+// Dialogs shown with the real Qt dialogs.
+class QtDialogs : public Dialogs {
+ public:
+  void ShowMessageBox(const QString& text, MessageType type, QWidget* parent) override;
+  bool AskYesNo(const QString& text, QWidget* parent) override;
+  bool AskOkCancel(const QString& text, const QString& caption, QWidget* parent) override;
+  std::optional<QString> InputBox(const QString& caption, const QString& prompt,
+                                  const QString& initial, QWidget* parent) override;
+  std::optional<QFont> ChooseFont(const QFont& initial, QWidget* parent) override;
+  std::optional<QColor> ChooseColor(const QColor& initial, QWidget* parent) override;
+};
+
+void ShowMessageBox(const QString& text, MessageType type, QWidget* parent = nullptr);
+bool AskYesNo(const QString& text, QWidget* parent = nullptr);
+
+}  // namespace rz

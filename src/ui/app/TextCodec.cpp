@@ -1,0 +1,11 @@
+#include "ui/app/TextCodec.h"
+
+#include "core/text/Cp1252.h"
+
+namespace rz {
+
+QString ToQ(std::string_view cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+
+std::string FromQ(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
+
+}  // namespace rz
