@@ -1,5 +1,40 @@
+// Rezur Zelvano: sticky notes on the desktop.
 #include <QApplication>
+#include <QSessionManager>
+
+#include "core/dates/DateFormat.h"
+#include "core/dates/Utildate.h"
+#include "platform/DataLocation.h"
+#include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
+#include "ui/app/AppState.h"
+#include "ui/app/Dialogs.h"
+#include "ui/app/TFormMain.h"
+
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  return 0;
+  // Before any window: Spanish date names and the user's date forms with a four-digit year.
+  rz::InstallSpanishDateNames();
+  rz::InstallLocaleDateSettings();
+
+  QApplication app(argc, argv);  // the command line is not used
+  QApplication::setApplicationName(QStringLiteral("Rezur Zelvano "));
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  rz::SingleInstance instance;
+  if (!instance.TryAcquire()) {
+    rz::ShowMessageBox(QStringLiteral("Rezur Zelvano, ya se est\u00E1 ejecutando en esta m\u00E1quina"),
+                       rz::MessageType::Warning);
+    return 0;
+  }
+
+  const rz::AppPaths paths = rz::LocateDataFiles();
+  rz::AppState state(paths.BasePath());
+  rz::TFormMain formMain(state);
+
+  rz::TerminationSignals signals;
+  QObject::connect(&signals, &rz::TerminationSignals::terminationRequested, &formMain,
+                   &rz::TFormMain::CloseForGood);
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &formMain,
+                   [&formMain](QSessionManager&) { formMain.CloseForGood(); });
+  return QApplication::exec();
 }

@@ -1,0 +1,42 @@
+#include "platform/TerminationSignals.h"
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+
+namespace rz {
+namespace {
+
+int signalSockets[2] = {-1, -1};
+
+void OnSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t n = ::write(signalSockets[0], &byte, 1);
+}
+
+}  // namespace
+
+TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0) return;
+  notifier_ = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::OnSignalByte);
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(sig, &action, nullptr);
+}
+
+TerminationSignals::~TerminationSignals() {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) ::signal(sig, SIG_DFL);
+}
+
+void TerminationSignals::OnSignalByte() {
+  char byte = 0;
+  [[maybe_unused]] const ssize_t n = ::read(signalSockets[1], &byte, 1);
+  emit terminationRequested();
+}
+
+}  // namespace rz

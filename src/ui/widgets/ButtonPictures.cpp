@@ -1,0 +1,30 @@
+#include "ui/widgets/ButtonPictures.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
+
+namespace rz {
+
+QIcon GlyphPicture(const QString& glyph, const QColor& ink, int size) {
+  QPixmap pixmap(size * 2, size * 2);  // drawn at twice the size for high-density screens
+  pixmap.setDevicePixelRatio(2.0);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  QColor back = ink.lighter(185);
+  back.setAlpha(110);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(back);
+  painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1.0, size - 1.0), 3, 3);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(glyph.size() > 1 ? size * 9 / 16 : size * 12 / 16);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(ink);
+  painter.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, glyph);
+  return QIcon(pixmap);
+}
+
+}  // namespace rz
