@@ -1,0 +1,589 @@
+#include "core/dates/DateFormat.h"
+
+#include <clocale>
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+#if __has_include(<langinfo.h>)
+#include <langinfo.h>
+#endif
+
+#include "core/dates/Clock.h"
+#include "core/errors/Errors.h"
+#include "core/text/Utiles.h"
+
+namespace rz {
+namespace {
+
+// ---- The pattern language ---------------------------------------------------
+
+enum class Element {
+  Literal,
+  Day,
+  DayNameShort,
+  DayNameLong,
+  Month,
+  MonthNameShort,
+  MonthNameLong,
+  Year,
+  Hour,
+  Minute,
+  Second,
+  DateSeparator,
+  TimeSeparator
+};
+
+struct Token {
+  Element Kind = Element::Literal;
+  int Digits = 0;  // numeric elements: 1 without a leading zero, else 2 or 4 digits
+  std::string Text;  // literal text
+  std::size_t Begin = 0;  // where the element stands in its pattern
+  std::size_t End = 0;
+};
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+bool IsPatternLetter(char lower) {
+  return lower == 'd' || lower == 'm' || lower == 'y' || lower == 'h' || lower == 'n' ||
+         lower == 's';
+}
+
+std::size_t RunLength(std::string_view pattern, std::size_t at) {
+  std::size_t end = at;
+  while (end < pattern.size() && LowerAscii(pattern[end]) == LowerAscii(pattern[at])) ++end;
+  return end - at;
+}
+
+Token ElementToken(Element kind, int digits = 0) {
+  Token token;
+  token.Kind = kind;
+  token.Digits = digits;
+  return token;
+}
+
+Token LetterToken(char lower, std::size_t count, bool afterHour) {
+  const int digits = count >= 2 ? 2 : 1;
+  switch (lower) {
+    case 'd':
+      if (count == 3) return ElementToken(Element::DayNameShort);
+      if (count >= 4) return ElementToken(Element::DayNameLong);
+      return ElementToken(Element::Day, digits);
+    case 'm':
+      if (count == 3) return ElementToken(Element::MonthNameShort);
+      if (count >= 4) return ElementToken(Element::MonthNameLong);
+      return ElementToken(afterHour ? Element::Minute : Element::Month, digits);
+    case 'y':
+      return ElementToken(Element::Year, count <= 2 ? 2 : 4);
+    case 'h':
+      return ElementToken(Element::Hour, digits);
+    case 'n':
+      return ElementToken(Element::Minute, digits);
+    default:
+      return ElementToken(Element::Second, digits);
+  }
+}
+
+void AppendLiteral(std::vector<Token>& tokens, std::string_view text, std::size_t begin,
+                   std::size_t end) {
+  if (!tokens.empty() && tokens.back().Kind == Element::Literal) {
+    tokens.back().Text += text;
+    tokens.back().End = end;
+  } else {
+    tokens.push_back({Element::Literal, 0, std::string(text), begin, end});
+  }
+}
+
+// Quoted text and characters that are not elements become literals; "mm" right
+// after an hour element (separators and literals between them allowed) is minutes.
+std::vector<Token> Tokenize(std::string_view pattern) {
+  std::vector<Token> tokens;
+  bool afterHour = false;
+  std::size_t i = 0;
+  while (i < pattern.size()) {
+    const char c = pattern[i];
+    if (c == '"' || c == '\'') {
+      const std::size_t close = std::min(pattern.find(c, i + 1), pattern.size());
+      const std::size_t end = std::min(close + 1, pattern.size());
+      AppendLiteral(tokens, pattern.substr(i + 1, close - i - 1), i, end);
+      i = end;
+    } else if (IsPatternLetter(LowerAscii(c))) {
+      const std::size_t count = RunLength(pattern, i);
+      Token token = LetterToken(LowerAscii(c), count, afterHour);
+      token.Begin = i;
+      token.End = i + count;
+      afterHour = token.Kind == Element::Hour;
+      tokens.push_back(token);
+      i += count;
+    } else if (c == '/' || c == ':') {
+      Token token = ElementToken(c == '/' ? Element::DateSeparator : Element::TimeSeparator);
+      token.Begin = i;
+      token.End = i + 1;
+      tokens.push_back(token);
+      ++i;
+    } else {
+      AppendLiteral(tokens, pattern.substr(i, 1), i, i + 1);
+      ++i;
+    }
+  }
+  return tokens;
+}
+
+bool HasElement(const std::vector<Token>& tokens, std::initializer_list<Element> kinds) {
+  for (const Token& token : tokens) {
+    for (const Element kind : kinds) {
+      if (token.Kind == kind) return true;
+    }
+  }
+  return false;
+}
+
+// ---- Writing ----------------------------------------------------------------
+
+std::string ZeroPadded(int value, int digits) {
+  std::string text = std::to_string(value);
+  if (text.size() < static_cast<std::size_t>(digits)) {
+    text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
+  }
+  return text;
+}
+
+struct DecodedValue {
+  DateParts Date;
+  TimeParts Time;
+  int Weekday;
+};
+
+std::string FormatToken(const Token& token, const DecodedValue& v, const DateSettings& settings) {
+  switch (token.Kind) {
+    case Element::Literal: return token.Text;
+    case Element::Day: return ZeroPadded(v.Date.Day, token.Digits);
+    case Element::DayNameShort: return std::string(DayNamesShort[v.Weekday]);
+    case Element::DayNameLong: return std::string(DayNamesLong[v.Weekday]);
+    case Element::Month: return ZeroPadded(v.Date.Month, token.Digits);
+    case Element::MonthNameShort: return std::string(MonthNamesShort[v.Date.Month]);
+    case Element::MonthNameLong: return std::string(MonthNamesLong[v.Date.Month]);
+    case Element::Year:
+      return ZeroPadded(token.Digits == 2 ? v.Date.Year % 100 : v.Date.Year, token.Digits);
+    case Element::Hour: return ZeroPadded(v.Time.Hour, token.Digits);
+    case Element::Minute: return ZeroPadded(v.Time.Minute, token.Digits);
+    case Element::Second: return ZeroPadded(v.Time.Second, token.Digits);
+    case Element::DateSeparator: return std::string(1, settings.DateSeparator);
+    case Element::TimeSeparator: return std::string(1, settings.TimeSeparator);
+  }
+  return {};
+}
+
+// ---- Reading ----------------------------------------------------------------
+
+struct ReadFields {
+  std::optional<int> Year;
+  int YearDigits = 0;
+  std::optional<int> Month;
+  std::optional<int> Day;
+  std::optional<int> Hour;
+  std::optional<int> Minute;
+  std::optional<int> Second;
+};
+
+bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+void SkipSpaces(std::string_view text, std::size_t& pos) {
+  while (pos < text.size() && IsSpace(text[pos])) ++pos;
+}
+
+bool IsNumeric(Element kind) {
+  return kind == Element::Day || kind == Element::Month || kind == Element::Year ||
+         kind == Element::Hour || kind == Element::Minute || kind == Element::Second;
+}
+
+// A year takes up to four digits unless another number follows with nothing
+// between them; then each field has exactly its pattern width.
+std::size_t MaxDigits(const std::vector<Token>& tokens, std::size_t index) {
+  const Token& token = tokens[index];
+  const bool packed = index + 1 < tokens.size() && IsNumeric(tokens[index + 1].Kind);
+  if (token.Kind == Element::Year) return packed ? static_cast<std::size_t>(token.Digits) : 4;
+  return 2;
+}
+
+std::optional<int> ReadNumber(std::string_view text, std::size_t& pos, std::size_t maxDigits,
+                              int& digitsRead) {
+  SkipSpaces(text, pos);
+  std::size_t end = pos;
+  while (end < text.size() && end - pos < maxDigits && IsDigit(text[end])) ++end;
+  if (end == pos) return std::nullopt;
+  int value = 0;
+  for (std::size_t i = pos; i < end; ++i) value = value * 10 + (text[i] - '0');
+  digitsRead = static_cast<int>(end - pos);
+  pos = end;
+  return value;
+}
+
+template <std::size_t N>
+std::optional<int> ReadName(std::string_view text, std::size_t& pos, const NameTable<N>& names) {
+  for (int index = 1; index <= names.Count(); ++index) {
+    const std::string_view name = names[index];
+    if (SameTextNoCase(text.substr(pos, name.size()), name)) {
+      pos += name.size();
+      return index;
+    }
+  }
+  return std::nullopt;
+}
+
+// A blank in the pattern stands for any run of blanks, none included.
+bool MatchLiteral(std::string_view text, std::size_t& pos, std::string_view literal) {
+  for (const char c : literal) {
+    if (IsSpace(c)) {
+      SkipSpaces(text, pos);
+    } else if (pos < text.size() && UpperChar(text[pos]) == UpperChar(c)) {
+      ++pos;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<int>* NumericSlot(Element kind, ReadFields& fields) {
+  switch (kind) {
+    case Element::Day: return &fields.Day;
+    case Element::Month: return &fields.Month;
+    case Element::Year: return &fields.Year;
+    case Element::Hour: return &fields.Hour;
+    case Element::Minute: return &fields.Minute;
+    case Element::Second: return &fields.Second;
+    default: return nullptr;
+  }
+}
+
+bool ReadToken(const std::vector<Token>& tokens, std::size_t index, std::string_view text,
+               std::size_t& pos, ReadFields& fields, const DateSettings& settings) {
+  const Token& token = tokens[index];
+  switch (token.Kind) {
+    case Element::Literal: return MatchLiteral(text, pos, token.Text);
+    case Element::DateSeparator:
+      return MatchLiteral(text, pos, std::string_view(&settings.DateSeparator, 1));
+    case Element::TimeSeparator:
+      return MatchLiteral(text, pos, std::string_view(&settings.TimeSeparator, 1));
+    case Element::DayNameShort: return ReadName(text, pos, DayNamesShort).has_value();
+    case Element::DayNameLong: return ReadName(text, pos, DayNamesLong).has_value();
+    case Element::MonthNameShort:
+      fields.Month = ReadName(text, pos, MonthNamesShort);
+      return fields.Month.has_value();
+    case Element::MonthNameLong:
+      fields.Month = ReadName(text, pos, MonthNamesLong);
+      return fields.Month.has_value();
+    default: break;
+  }
+  int digits = 0;
+  std::optional<int>& slot = *NumericSlot(token.Kind, fields);
+  slot = ReadNumber(text, pos, MaxDigits(tokens, index), digits);
+  if (token.Kind == Element::Year) fields.YearDigits = digits;
+  return slot.has_value();
+}
+
+bool ReadPattern(std::string_view pattern, std::string_view text, std::size_t& pos,
+                 ReadFields& fields, const DateSettings& settings) {
+  const std::vector<Token> tokens = Tokenize(pattern);
+  for (std::size_t index = 0; index < tokens.size(); ++index) {
+    if (!ReadToken(tokens, index, text, pos, fields, settings)) return false;
+  }
+  return true;
+}
+
+bool AtEnd(std::string_view text, std::size_t pos) {
+  SkipSpaces(text, pos);
+  return pos == text.size();
+}
+
+// One or two digits: the year within 50 years of the current one.
+int FullYear(int year, int digits) {
+  if (digits > 2) return year;
+  const int windowStart = YearOfDate(Now()) - 50;
+  const int full = windowStart / 100 * 100 + year;
+  return full < windowStart ? full + 100 : full;
+}
+
+EConvertError NotValid(std::string_view text, std::string_view what) {
+  return EConvertError("'" + std::string(text) + "' is not a valid " + std::string(what));
+}
+
+TDateTime DateFromFields(const ReadFields& fields, std::string_view text, std::string_view what) {
+  if (!fields.Year && !fields.Month && !fields.Day) throw NotValid(text, what);
+  const int year = fields.Year ? FullYear(*fields.Year, fields.YearDigits) : YearOfDate(Now());
+  const auto date = TryEncodeDate(year, fields.Month.value_or(1), fields.Day.value_or(1));
+  if (!date) throw NotValid(text, what);
+  return *date;
+}
+
+TDateTime TimeFromFields(const ReadFields& fields, std::string_view text, std::string_view what) {
+  const auto time =
+      TryEncodeTime(fields.Hour.value_or(0), fields.Minute.value_or(0), fields.Second.value_or(0));
+  if (!time) throw NotValid(text, what);
+  return *time;
+}
+
+// ---- Locale forms -----------------------------------------------------------
+
+// A strftime form split into its fields, already in the pattern language, and
+// the literal text around them: Gaps[k] stands before Fields[k], the last gap
+// after the last field.
+struct StrftimeForm {
+  std::vector<std::string> Fields;
+  std::vector<std::string> Gaps{std::string()};
+};
+
+std::string ExpandComposites(std::string_view format) {
+  std::string out;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%' || i + 1 == format.size()) {
+      out += format[i];
+      continue;
+    }
+    switch (format[++i]) {
+      case 'D': out += "%m/%d/%y"; break;
+      case 'F': out += "%Y-%m-%d"; break;
+      case 'T': out += "%H:%M:%S"; break;
+      case 'R': out += "%H:%M"; break;
+      case 'r': out += "%I:%M:%S %p"; break;
+      default: out += format.substr(i - 1, 2);
+    }
+  }
+  return out;
+}
+
+// The pattern element of one conversion; an empty answer drops it (%p, zones,
+// and whatever else a stored date cannot use).
+std::string ConversionElement(char conversion, bool unpadded, bool afterHour) {
+  switch (conversion) {
+    case 'd': return unpadded ? "d" : "dd";
+    case 'e': return "d";
+    case 'm': return unpadded ? "m" : "mm";
+    case 'y': return "yy";
+    case 'Y': return "yyyy";
+    case 'H':
+    case 'I': return unpadded ? "h" : "hh";
+    case 'k':
+    case 'l': return "h";
+    case 'M':
+      if (afterHour) return unpadded ? "m" : "mm";
+      return unpadded ? "n" : "nn";
+    case 'S': return unpadded ? "s" : "ss";
+    case 'a': return "ddd";
+    case 'A': return "dddd";
+    case 'b':
+    case 'h': return "mmm";
+    case 'B': return "mmmm";
+    default: return {};
+  }
+}
+
+bool IsHourConversion(char conversion) {
+  return conversion == 'H' || conversion == 'I' || conversion == 'k' || conversion == 'l';
+}
+
+bool IsStrftimeFlag(char c) {
+  return c == '-' || c == '_' || c == '0' || c == '^' || c == '#';
+}
+
+StrftimeForm SplitStrftime(std::string_view format) {
+  StrftimeForm form;
+  bool afterHour = false;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%') {
+      form.Gaps.back() += format[i];
+      continue;
+    }
+    bool unpadded = false;
+    std::size_t j = i + 1;
+    for (; j < format.size() && IsStrftimeFlag(format[j]); ++j) {
+      unpadded = unpadded || format[j] == '-' || format[j] == '_';
+    }
+    while (j < format.size() && (IsDigit(format[j]) || format[j] == 'E' || format[j] == 'O')) ++j;
+    if (j == format.size()) break;
+    i = j;
+    const char conversion = format[j];
+    if (conversion == '%') {
+      form.Gaps.back() += '%';
+    } else if (conversion == 'n' || conversion == 't') {
+      form.Gaps.back() += ' ';
+    } else if (std::string element = ConversionElement(conversion, unpadded, afterHour);
+               !element.empty()) {
+      form.Fields.push_back(element);
+      form.Gaps.emplace_back();
+      afterHour = IsHourConversion(conversion);
+    }
+  }
+  return form;
+}
+
+bool IsAsciiLetter(char c) { return LowerAscii(c) >= 'a' && LowerAscii(c) <= 'z'; }
+
+bool IsAsciiPunctuation(char c) { return c > ' ' && c < 0x7F && !IsDigit(c) && !IsAsciiLetter(c); }
+
+// The locale's separator is its punctuation between the first two fields.
+char FindSeparator(const StrftimeForm& form, char fallback) {
+  if (form.Fields.size() < 2) return fallback;
+  for (const char c : form.Gaps[1]) {
+    if (IsAsciiPunctuation(c)) return c;
+  }
+  return fallback;
+}
+
+// Literal text in the pattern language: the separator becomes its element,
+// letters and element characters are quoted, and characters outside ASCII are
+// left out (a stored date is Windows-1252 text).
+std::string ConvertGap(std::string_view gap, char separator, char separatorElement) {
+  std::string out;
+  for (const char c : gap) {
+    if (c == separator) {
+      out += separatorElement;
+    } else if (static_cast<unsigned char>(c) >= 0x80) {
+      continue;
+    } else if (c == '"') {
+      out += "'\"'";
+    } else if (c == '/' || c == ':' || c == '\'' || IsAsciiLetter(c)) {
+      out += '"';
+      out += c;
+      out += '"';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// Fields whose text between them was all left out are kept apart by the separator.
+std::string BuildPattern(const StrftimeForm& form, char separator, char separatorElement) {
+  std::string pattern = ConvertGap(form.Gaps[0], separator, separatorElement);
+  for (std::size_t k = 0; k < form.Fields.size(); ++k) {
+    pattern += form.Fields[k];
+    const std::string& gap = form.Gaps[k + 1];
+    std::string converted = ConvertGap(gap, separator, separatorElement);
+    if (converted.empty() && !gap.empty() && k + 1 < form.Fields.size()) {
+      converted = separatorElement;
+    }
+    pattern += converted;
+  }
+  return Trim(pattern);
+}
+
+bool IsPlainCLocale(std::string_view name) {
+  return name == "C" || name == "POSIX" || name.substr(0, 2) == "C.";
+}
+
+DateSettings& CurrentSettings() {
+  static DateSettings settings;
+  return settings;
+}
+
+}  // namespace
+
+const DateSettings& DateSettings::Current() { return CurrentSettings(); }
+
+void DateSettings::SetCurrent(const DateSettings& settings) { CurrentSettings() = settings; }
+
+DateSettings DateSettings::FromStrftime(std::string_view dateFormat, std::string_view timeFormat) {
+  DateSettings settings;
+  const StrftimeForm date = SplitStrftime(ExpandComposites(dateFormat));
+  const char dateSeparator = FindSeparator(date, '/');
+  const std::string datePattern = BuildPattern(date, dateSeparator, '/');
+  const std::vector<Token> dateTokens = Tokenize(datePattern);
+  if (HasElement(dateTokens, {Element::Day}) &&
+      HasElement(dateTokens, {Element::Month, Element::MonthNameShort, Element::MonthNameLong})) {
+    settings.ShortDateFormat = datePattern;
+    settings.DateSeparator = dateSeparator;
+  }
+  const StrftimeForm time = SplitStrftime(ExpandComposites(timeFormat));
+  const char timeSeparator = FindSeparator(time, ':');
+  const std::string timePattern = BuildPattern(time, timeSeparator, ':');
+  const std::vector<Token> timeTokens = Tokenize(timePattern);
+  if (HasElement(timeTokens, {Element::Hour}) && HasElement(timeTokens, {Element::Minute})) {
+    settings.LongTimeFormat = timePattern;
+    settings.TimeSeparator = timeSeparator;
+  }
+  return settings;
+}
+
+DateSettings DateSettings::FromLocale() {
+  DateSettings settings;
+#if __has_include(<langinfo.h>)
+  const char* previous = std::setlocale(LC_TIME, nullptr);
+  const std::string previousName = previous ? previous : "C";
+  const char* chosen = std::setlocale(LC_TIME, "");
+  if (chosen && !IsPlainCLocale(chosen)) {
+    settings = FromStrftime(nl_langinfo(D_FMT), nl_langinfo(T_FMT));
+  }
+  std::setlocale(LC_TIME, previousName.c_str());
+#endif
+  return settings;
+}
+
+std::string WidenYear(std::string_view pattern) {
+  const std::vector<Token> tokens = Tokenize(pattern);
+  for (const Token& token : tokens) {
+    if (token.Kind == Element::Year && token.Digits == 4) return std::string(pattern);
+  }
+  for (const Token& token : tokens) {
+    if (token.Kind == Element::Year) {
+      return std::string(pattern.substr(0, token.Begin)) + "yyyy" +
+             std::string(pattern.substr(token.End));
+    }
+  }
+  return pattern.empty() ? "yyyy" : std::string(pattern) + "/yyyy";
+}
+
+void InstallLocaleDateSettings() {
+  DateSettings settings = DateSettings::FromLocale();
+  settings.ShortDateFormat = WidenYear(settings.ShortDateFormat);
+  DateSettings::SetCurrent(settings);
+}
+
+std::string FormatDateTime(std::string_view pattern, TDateTime value,
+                           const DateSettings& settings) {
+  const DecodedValue decoded{DecodeDate(value), DecodeTime(value), DayOfWeek(value)};
+  std::string out;
+  for (const Token& token : Tokenize(pattern)) out += FormatToken(token, decoded, settings);
+  return out;
+}
+
+std::string DateToStr(TDateTime value) {
+  return FormatDateTime(DateSettings::Current().ShortDateFormat, value);
+}
+
+std::string TimeToStr(TDateTime value) {
+  return FormatDateTime(DateSettings::Current().LongTimeFormat, value);
+}
+
+std::string DateTimeToStr(TDateTime value) {
+  const TimeParts time = DecodeTime(value);
+  if (time.Hour == 0 && time.Minute == 0 && time.Second == 0) return DateToStr(value);
+  return DateToStr(value) + " " + TimeToStr(value);
+}
+
+TDateTime StrToDate(std::string_view text) {
+  const DateSettings& settings = DateSettings::Current();
+  ReadFields fields;
+  std::size_t pos = 0;
+  if (!ReadPattern(settings.ShortDateFormat, text, pos, fields, settings) || !AtEnd(text, pos)) {
+    throw NotValid(text, "date");
+  }
+  return DateFromFields(fields, text, "date");
+}
+
+TDateTime StrToDateTime(std::string_view text) {
+  static constexpr std::string_view What = "date and time";
+  const DateSettings& settings = DateSettings::Current();
+  ReadFields fields;
+  std::size_t pos = 0;
+  const bool read =
+      ReadPattern(settings.ShortDateFormat, text, pos, fields, settings) &&
+      (AtEnd(text, pos) || ReadPattern(settings.LongTimeFormat, text, pos, fields, settings));
+  if (!read || !AtEnd(text, pos)) throw NotValid(text, What);
+  return ComposeDateTime(DateFromFields(fields, text, What), TimeFromFields(fields, text, What));
+}
+
+}  // namespace rz
