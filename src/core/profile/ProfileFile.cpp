@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <variant>
@@ -137,11 +138,28 @@ class CachedFile {
   // yet on disk are applied again on top of it.
   void Refresh() {
     const FileIdentity now = IdentityOf(path_);
-    if (loaded_ && now == identity_) return;
+    if (loaded_ && !racy_ && now == identity_) return;
+    const timespec readAt = WallClock();
     doc_ = ProfileDocument::Parse(now.exists ? ReadWholeFile(path_) : std::string());
     for (const WriteOp& op : pending_) Apply(doc_, op);
     identity_ = now;
     loaded_ = true;
+    racy_ = now.exists && ModifiedTooCloseTo(now.modified, readAt);
+  }
+
+  // File times advance in coarse ticks: a file changed again within the tick
+  // of our read may look unchanged, so such a read is not trusted for long.
+  static bool ModifiedTooCloseTo(timespec modified, timespec readAt) {
+    constexpr long long kTickNs = 20'000'000;
+    const long long m = modified.tv_sec * 1'000'000'000LL + modified.tv_nsec;
+    const long long r = readAt.tv_sec * 1'000'000'000LL + readAt.tv_nsec;
+    return m + kTickNs >= r;
+  }
+
+  static timespec WallClock() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return t;
   }
 
   void EndBatch() {
@@ -157,12 +175,14 @@ class CachedFile {
       throw EWriteError(path_);
     }
     identity_ = IdentityOf(path_);
+    racy_ = false;  // what is on disk is exactly what was just written
   }
 
   std::string path_;
   ProfileDocument doc_;
   FileIdentity identity_;
   bool loaded_ = false;
+  bool racy_ = false;
   int batchDepth_ = 0;
   std::vector<WriteOp> pending_;
 };

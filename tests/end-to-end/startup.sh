@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: it starts with its toolbar where the options
+# say, refuses a second instance with the warning, and saves on SIGTERM.
+set -euo pipefail
+rezur="$1"
+work="$(mktemp -d)"
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+cp "$rezur" "$work/rezur"
+mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
+printf '[POSICION]\r\nPOSX=200\r\nPOSY=150\r\n' > "$work/rezur.OPC"
+
+display=":$((100 + RANDOM % 800))"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+export DISPLAY="$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+fail() { echo "FAIL: $*"; exit 1; }
+wait_window() {  # name -> window id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+"$work/rezur" &
+first=$!
+toolbar=$(wait_window '^Rezur Zelvano$') || fail "the toolbar did not appear"
+eval "$(xdotool getwindowgeometry --shell "$toolbar")"
+[ "$X" = 200 ] && [ "$Y" = 150 ] || fail "toolbar at $X,$Y instead of 200,150"
+[ "$WIDTH" = 158 ] && [ "$HEIGHT" = 48 ] || fail "toolbar is ${WIDTH}x${HEIGHT}, not 158x48"
+
+"$work/rezur" &
+second=$!
+warning=$(wait_window '^Warning$') || fail "the second start showed no warning"
+xdotool key --window "$warning" Return
+for _ in $(seq 50); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$second" 2>/dev/null && fail "the second instance did not end"
+kill -0 "$first" 2>/dev/null || fail "the first instance ended"
+[ "$(xdotool search --onlyvisible --name '^Rezur Zelvano$' | wc -l)" = 1 ] || fail "more than one toolbar"
+
+# The toolbar moves, then SIGTERM ends the program with its position saved.
+xdotool windowmove "$toolbar" 300 250
+sleep 0.3
+kill -TERM "$first"
+for _ in $(seq 100); do kill -0 "$first" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$first" 2>/dev/null && fail "SIGTERM did not end the program"
+wait "$first" || fail "the program exited with status $?"
+grep -q $'POSX=300\r' "$work/rezur.OPC" || fail "position not saved: $(cat -A "$work/rezur.OPC")"
+echo "startup: ok"

@@ -1,0 +1,48 @@
+#pragma once
+// Answers the program's modal questions from a script and records what was shown.
+#include <QStringList>
+#include <deque>
+
+#include "ui/app/Dialogs.h"
+
+namespace rz::test {
+
+class ScriptedDialogs : public Dialogs {
+ public:
+  ScriptedDialogs() { Dialogs::Replace(this); }
+  ~ScriptedDialogs() override { Dialogs::Replace(nullptr); }
+
+  std::deque<bool> answers;              // for AskYesNo and AskOkCancel, in order
+  std::deque<std::optional<QString>> inputs;
+  std::deque<std::optional<QFont>> fonts;
+  std::deque<std::optional<QColor>> colors;
+  QStringList shown;                     // every text shown or asked, in order
+
+  void ShowMessageBox(const QString& text, MessageType, QWidget*) override { shown << text; }
+  bool AskYesNo(const QString& text, QWidget*) override { return Next(answers, text, false); }
+  bool AskOkCancel(const QString& text, const QString&, QWidget*) override {
+    return Next(answers, text, false);
+  }
+  std::optional<QString> InputBox(const QString&, const QString& prompt, const QString&,
+                                  QWidget*) override {
+    return Next(inputs, prompt, std::optional<QString>());
+  }
+  std::optional<QFont> ChooseFont(const QFont&, QWidget*) override {
+    return Next(fonts, QStringLiteral("font"), std::optional<QFont>());
+  }
+  std::optional<QColor> ChooseColor(const QColor&, QWidget*) override {
+    return Next(colors, QStringLiteral("color"), std::optional<QColor>());
+  }
+
+ private:
+  template <typename T>
+  T Next(std::deque<T>& queue, const QString& text, T fallback) {
+    shown << text;
+    if (queue.empty()) return fallback;
+    T value = queue.front();
+    queue.pop_front();
+    return value;
+  }
+};
+
+}  // namespace rz::test
