@@ -8,44 +8,74 @@
 // the rest of the section stays as stored.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/notes/NoteData.h"
+#include "core/profile/ProfileFile.h"
 
 namespace rz {
 
 class NoteSection {
  public:
-  // basePath: `AppDir` + `AppBaseName`; the notes file is basePath + ".INI".
-  NoteSection(std::string basePath, std::string noteId);
+  // basePath: `AppDir` + `AppBaseName`; the notes file is IniFileName(basePath,
+  // extension), basePath + ".INI" for the program's own notes file.
+  NoteSection(std::string basePath, std::string noteId,
+              std::string extension = std::string(kNotesExtension));
 
   // "REZUR--> " + now as "dd/mm/yy" + " " + now as "hh:mm:ss" + random (0 to
-  // 2147483646) padded with zeros to 14 digits: 40 characters.
+  // 2147483646) padded with zeros to 14 digits: 40 characters. "/" and ":" are
+  // the current date and time separators.
   static std::string NewNoteId(TDateTime now, std::int32_t random);
+  // A name for a new note made from Now() and a pseudo-random number; never
+  // the same name twice in one run.
+  static std::string NewNoteId();
 
   const std::string& NoteId() const { return noteId_; }
   // A note without a name counts as marked. The mark is read once and cached.
   bool IsEncrypted();
   // Writes `Encrip` at once; throws EWriteError and keeps the old mark on failure.
+  // A note without a name writes nothing.
   void SetEncrypted(bool encrypted);
 
   // Fills data step by step; returns the steps that ran (all: kAllNoteSteps).
   // password scrambles the text of a note marked encrypted (0: stored readable).
+  // Keys that are absent leave their fields as they were, except the alarm (0),
+  // the position (10, 10, 100 x 100), the font string (empty), the note date
+  // and the title (today). fontStyleBits is set only when ESTILOFONT is stored:
+  // the window applies fontString, then fontStyleBits when it is above 0.
+  // Never writes to the file.
   std::uint16_t Load(NoteData& data, std::uint16_t password);
+  // Why the last Load stopped; empty when every step ran.
+  const std::string& LoadFailure() const { return loadFailure_; }
   // Writes the section as one file replacement; false when nothing or not all
   // could be written. A note loaded from the file writes only the loaded steps.
   bool Save(const NoteData& data, std::uint16_t password);
   // The user changed something whose step did not load: save it from now on.
   void MarkChanged(NoteStep step);
 
-  // FECHAPOSIT at once (a date assigned from the calendar).
+  // FECHAPOSIT at once (a date assigned from the calendar); throws EWriteError.
+  // The date step is saved from now on, so a failed write is retried at close.
   void SaveNoteDate(TDateTime date);
   // Erases the section; the note has no name afterwards and saves nothing.
   void Erase();
 
  private:
+  std::string ReadKey(std::string_view key) const;
+  void WriteKey(std::string_view key, std::string_view value);
+  void LoadText(NoteData& data, std::uint16_t password);
+  void LoadAlarm(NoteData& data) const;
+  void LoadPosition(NoteData& data) const;
+  void LoadFont(NoteData& data) const;
+  void SaveSteps(const NoteData& data, std::uint16_t password);
+  void SaveText(const NoteData& data, std::uint16_t password);
+
   std::string basePath_;
   std::string noteId_;
+  std::string extension_;
+  // The notes file, named once: single keys are read and written through it.
+  ProfileFile file_;
   std::string encripCache_;
+  std::string loadFailure_;
   std::uint16_t savableSteps_ = kAllNoteSteps;
 };
 

@@ -1,0 +1,253 @@
+#include "core/notes/NoteSection.h"
+
+#include <functional>
+#include <random>
+#include <set>
+
+#include "core/dates/Clock.h"
+#include "core/dates/DateFormat.h"
+#include "core/options/FontText.h"
+#include "core/profile/FilesIni.h"
+#include "core/scramble/Scramble.h"
+#include "core/text/Convert.h"
+#include "core/text/Utiles.h"
+
+namespace rz {
+namespace {
+
+constexpr std::string_view kTextPrefix = "DATOS";
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kTitlePattern = "dddd, dd/mmm/yy";
+
+// One step of a load or a save: the key it starts with names it in messages.
+struct SectionStep {
+  NoteStep step;
+  std::string_view key;
+  std::function<void()> run;
+};
+
+constexpr std::uint16_t Bit(NoteStep step) { return static_cast<std::uint16_t>(step); }
+
+// Lines as a list of lines sees a text: broken at CR LF, CR or LF; a break at
+// the very end does not start another line.
+Lines SplitLines(std::string_view text) {
+  Lines lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      break;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, kCrLf) == 0 ? 2 : 1);
+  }
+  return lines;
+}
+
+// The encrypted text form: every line followed by CR LF, the last one included.
+std::string JoinLines(const Lines& lines) {
+  std::string text;
+  for (const std::string& line : lines) text.append(line).append(kCrLf);
+  return text;
+}
+
+Lines ScrambledLines(const Lines& lines, std::uint16_t password,
+                     const std::function<std::string(const std::string&)>& scramble) {
+  if (password == 0) return lines;
+  Lines out;
+  out.reserve(lines.size());
+  for (const std::string& line : lines) out.push_back(scramble(line));
+  return out;
+}
+
+std::string TodayTitle() { return FormatDateTime(kTitlePattern, Today()); }
+
+}  // namespace
+
+NoteSection::NoteSection(std::string basePath, std::string noteId, std::string extension)
+    : basePath_(std::move(basePath)),
+      noteId_(std::move(noteId)),
+      extension_(std::move(extension)),
+      file_(IniFileName(basePath_, extension_)) {}
+
+std::string NoteSection::NewNoteId(TDateTime now, std::int32_t random) {
+  return "REZUR--> " + FormatDateTime("dd/mm/yy", now) + " " + FormatDateTime("hh:mm:ss", now) +
+         PadLeftZeros(std::to_string(random), 14);
+}
+
+std::string NoteSection::NewNoteId() {
+  static std::mt19937 engine{std::random_device{}()};
+  static std::set<std::string> issued;
+  std::uniform_int_distribution<std::int32_t> draw(0, 2147483646);
+  std::string id;
+  do {
+    id = NewNoteId(Now(), draw(engine));
+  } while (!issued.insert(id).second);
+  return id;
+}
+
+std::string NoteSection::ReadKey(std::string_view key) const {
+  return file_.ReadValue(noteId_, key);
+}
+
+void NoteSection::WriteKey(std::string_view key, std::string_view value) {
+  file_.WriteValue(noteId_, key, value);
+}
+
+bool NoteSection::IsEncrypted() {
+  if (noteId_.empty()) return true;
+  if (encripCache_.empty()) encripCache_ = UpperCase(ReadKey("Encrip"));
+  return encripCache_ == "S";
+}
+
+void NoteSection::SetEncrypted(bool encrypted) {
+  if (noteId_.empty()) return;
+  const std::string mark = encrypted ? "S" : "N";
+  WriteKey("Encrip", mark);
+  encripCache_ = mark;
+}
+
+std::uint16_t NoteSection::Load(NoteData& data, std::uint16_t password) {
+  const SectionStep steps[] = {
+      {NoteStep::Text, kTextPrefix, [&] { LoadText(data, password); }},
+      {NoteStep::Alarm, "ALARMA", [&] { LoadAlarm(data); }},
+      {NoteStep::Position, "POSX", [&] { LoadPosition(data); }},
+      {NoteStep::Font, "FONT", [&] { LoadFont(data); }},
+      {NoteStep::Color, "COLOR",
+       [&] {
+         const std::string color = ReadKey("COLOR");
+         if (!color.empty()) data.color = StringToColor(color);
+       }},
+      {NoteStep::LastUsed, "ULTIMOUSADO",
+       [&] {
+         const std::string mark = ReadKey("ULTIMOUSADO");
+         if (!mark.empty()) data.lastUsedMark = StrToIntDef(mark, 0);
+       }},
+      {NoteStep::NoteDate, "FECHAPOSIT",
+       [&] {
+         const std::string date = ReadKey("FECHAPOSIT");
+         data.noteDate = date.empty() ? Today() : StrToDate(date);
+       }},
+      {NoteStep::OpenOnlyCalendar, "OPENONLYCALEN",
+       [&] { data.openOnlyCalendar = ReadKey("OPENONLYCALEN") == "S"; }},
+      {NoteStep::Title, "TITULO",
+       [&] {
+         const std::string title = ReadKey("TITULO");
+         data.title = title.empty() ? TodayTitle() : title;
+       }},
+  };
+  std::uint16_t ran = 0;
+  loadFailure_.clear();
+  for (const SectionStep& s : steps) {
+    try {
+      s.run();
+    } catch (const std::exception& e) {
+      loadFailure_ = std::string(s.key) + ": " + e.what();
+      break;
+    }
+    ran |= Bit(s.step);
+  }
+  savableSteps_ = ran;
+  return ran;
+}
+
+void NoteSection::LoadText(NoteData& data, std::uint16_t password) {
+  if (!IsEncrypted()) {
+    ReadIniText(basePath_, noteId_, kTextPrefix, extension_, data.text);
+    return;
+  }
+  std::string stored;
+  ReadIniText(basePath_, noteId_, kTextPrefix, extension_, stored);
+  data.text = JoinLines(ScrambledLines(SplitLines(stored), password, [&](const std::string& line) {
+    return DecryptFromHex(line, password);
+  }));
+}
+
+void NoteSection::LoadAlarm(NoteData& data) const {
+  const std::string alarm = ReadKey("ALARMA");
+  data.alarmTime = alarm.empty() || alarm == "0" ? 0 : StrToDateTime(alarm);
+}
+
+void NoteSection::LoadPosition(NoteData& data) const {
+  data.left = StrToIntDef(ReadKey("POSX"), 10);
+  data.top = StrToIntDef(ReadKey("POSY"), 10);
+  data.width = StrToIntDef(ReadKey("POSW"), 100);
+  data.height = StrToIntDef(ReadKey("POSH"), 100);
+}
+
+void NoteSection::LoadFont(NoteData& data) const {
+  const std::string font = ReadKey("FONT");
+  // A font string that would not apply is not taken: the window keeps its font.
+  FontSpec scratch;
+  StringToFont(font, scratch);
+  data.fontString = font;
+  if (font.empty()) return;
+  const std::string style = ReadKey("ESTILOFONT");
+  if (!style.empty()) data.fontStyleBits = StrToIntDef(style, 9);
+}
+
+bool NoteSection::Save(const NoteData& data, std::uint16_t password) {
+  if (noteId_.empty()) return false;
+  try {
+    file_.WriteAsOne([&] { SaveSteps(data, password); });
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+void NoteSection::SaveSteps(const NoteData& data, std::uint16_t password) {
+  const SectionStep steps[] = {
+      {NoteStep::Text, kTextPrefix, [&] { SaveText(data, password); }},
+      {NoteStep::Alarm, "ALARMA",
+       [&] { WriteKey("ALARMA", data.alarmTime != 0 ? DateTimeToStr(data.alarmTime) : "0"); }},
+      {NoteStep::Position, "POSX",
+       [&] {
+         WriteKey("POSX", std::to_string(data.left));
+         WriteKey("POSY", std::to_string(data.top));
+         WriteKey("POSW", std::to_string(data.width));
+         WriteKey("POSH", std::to_string(data.height));
+       }},
+      {NoteStep::Font, "FONT",
+       [&] {
+         if (data.fontString.empty()) return;
+         WriteKey("FONT", data.fontString);
+         if (data.fontStyleBits > 0) WriteKey("ESTILOFONT", std::to_string(data.fontStyleBits));
+       }},
+      {NoteStep::Color, "COLOR", [&] { WriteKey("COLOR", ColorToString(data.color)); }},
+      {NoteStep::LastUsed, "ULTIMOUSADO",
+       [&] { WriteKey("ULTIMOUSADO", std::to_string(data.lastUsedMark)); }},
+      {NoteStep::NoteDate, "FECHAPOSIT", [&] { WriteKey("FECHAPOSIT", DateToStr(data.noteDate)); }},
+      {NoteStep::OpenOnlyCalendar, "OPENONLYCALEN",
+       [&] { WriteKey("OPENONLYCALEN", data.openOnlyCalendar ? "S" : "N"); }},
+      {NoteStep::Title, "TITULO", [&] { WriteKey("TITULO", data.title); }},
+  };
+  for (const SectionStep& s : steps)
+    if (savableSteps_ & Bit(s.step)) s.run();
+}
+
+void NoteSection::SaveText(const NoteData& data, std::uint16_t password) {
+  std::string text = data.text;
+  if (IsEncrypted())
+    text = JoinLines(ScrambledLines(SplitLines(data.text), password, [&](const std::string& line) {
+      return EncryptToHex(line, password, InnerKey);
+    }));
+  WriteIniText(basePath_, noteId_, kTextPrefix, extension_, text);
+}
+
+void NoteSection::MarkChanged(NoteStep step) { savableSteps_ |= Bit(step); }
+
+void NoteSection::SaveNoteDate(TDateTime date) {
+  if (noteId_.empty()) return;
+  MarkChanged(NoteStep::NoteDate);
+  WriteKey("FECHAPOSIT", DateToStr(date));
+}
+
+void NoteSection::Erase() {
+  if (noteId_.empty()) return;
+  EraseIniSection(basePath_, noteId_, extension_);
+  noteId_.clear();
+}
+
+}  // namespace rz

@@ -1,0 +1,170 @@
+#include "NotesCommands.h"
+
+#include <cstdio>
+
+#include "core/dates/DateFormat.h"
+#include "core/notes/NoteSection.h"
+#include "core/profile/FilesIni.h"
+#include "core/profile/ProfileFile.h"
+#include "core/text/Cp1252.h"
+#include "core/text/Utiles.h"
+
+namespace rz {
+namespace {
+
+constexpr std::string_view kTextPrefix = "DATOS";
+
+Lines NoteIds(const NotesLocation& notes) {
+  Lines ids;
+  ReadIniSections(notes.basePath, ids, notes.extension);
+  return ids;
+}
+
+NoteSection SectionOf(const NotesLocation& notes, const std::string& id) {
+  return NoteSection(notes.basePath, id, notes.extension);
+}
+
+bool Ran(std::uint16_t steps, NoteStep step) {
+  return (steps & static_cast<std::uint16_t>(step)) != 0;
+}
+
+// The keys that hold the text, as the chunked-text reader takes them.
+bool IsTextChunkKey(std::string_view key) {
+  return PosNoCase(kTextPrefix, key) == 1 && IsAllDigits(key.substr(kTextPrefix.size()));
+}
+
+// A field of a tab-separated line, in UTF-8.
+std::string Field(std::string_view cp1252) {
+  std::string utf8 = Cp1252ToUtf8(cp1252);
+  for (char& c : utf8)
+    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+  return utf8;
+}
+
+// A JSON string literal of UTF-8 text.
+std::string JsonUtf8(std::string_view utf8) {
+  std::string out = "\"";
+  for (const char c : utf8) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escape[8];
+          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+          out += escape;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string Json(std::string_view cp1252) { return JsonUtf8(Cp1252ToUtf8(cp1252)); }
+
+std::string Flags(NoteSection& section, const NoteData& data, std::uint16_t ran) {
+  Lines flags;
+  if (section.IsEncrypted()) flags.push_back("encrypted");
+  if (data.openOnlyCalendar) flags.push_back("calendar-only");
+  if (data.alarmTime != 0) flags.push_back("alarm " + DateTimeToStr(data.alarmTime));
+  if (data.lastUsedMark == 99) flags.push_back("last-used");
+  if (ran != kAllNoteSteps) flags.push_back("damaged");
+  if (flags.empty()) return "-";
+  std::string joined = flags.front();
+  for (std::size_t i = 1; i < flags.size(); ++i) joined += "," + flags[i];
+  return joined;
+}
+
+void ExportKeys(const ProfileFile& file, const std::string& id, std::ostream& out) {
+  bool first = true;
+  for (const std::string& key : file.ListKeys(id)) {
+    if (IsTextChunkKey(key)) continue;
+    out << (first ? "" : ", ") << Json(key) << ": " << Json(file.ReadRawValue(id, key));
+    first = false;
+  }
+}
+
+void ExportNote(const NotesLocation& notes, const ProfileFile& file, const std::string& id,
+                std::uint16_t password, std::ostream& out) {
+  NoteSection section = SectionOf(notes, id);
+  const bool encrypted = section.IsEncrypted();
+  std::string text;
+  ReadIniText(notes.basePath, id, kTextPrefix, notes.extension, text);
+  bool decrypted = false;
+  std::string failure;
+  if (encrypted && password != 0) {
+    NoteData data;
+    decrypted = Ran(section.Load(data, password), NoteStep::Text);
+    if (decrypted)
+      text = data.text;
+    else
+      failure = section.LoadFailure();
+  }
+  out << "  {\"id\": " << Json(id) << ", \"encrypted\": " << (encrypted ? "true" : "false")
+      << ", \"decrypted\": " << (decrypted ? "true" : "false");
+  if (!failure.empty()) out << ", \"textError\": " << Json(failure);
+  out << ",\n   \"keys\": {";
+  ExportKeys(file, id, out);
+  out << "},\n   \"text\": " << Json(text) << "}";
+}
+
+}  // namespace
+
+NotesLocation LocateNotesFile(const std::string& fileName) {
+  const std::size_t slash = fileName.find_last_of('/');
+  const std::size_t dot = fileName.find_last_of('.');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  // No dot in the name, a dot that only starts it, or a dot that ends it: no extension.
+  if (dot == std::string::npos || dot <= nameStart || dot + 1 == fileName.size())
+    return {fileName, ""};
+  return {fileName.substr(0, dot), fileName.substr(dot + 1)};
+}
+
+void ListNotes(const NotesLocation& notes, std::ostream& out) {
+  for (const std::string& id : NoteIds(notes)) {
+    NoteSection section = SectionOf(notes, id);
+    NoteData data;
+    const std::uint16_t ran = section.Load(data, 0);
+    // What did not load is shown as stored.
+    const auto shown = [&](NoteStep step, const std::string& loaded, std::string_view key) {
+      return Ran(ran, step) ? loaded : ReadIniString(notes.basePath, id, key, notes.extension);
+    };
+    out << Field(id) << '\t'
+        << Field(shown(NoteStep::NoteDate, DateToStr(data.noteDate), "FECHAPOSIT")) << '\t'
+        << Field(shown(NoteStep::Title, data.title, "TITULO")) << '\t'
+        << Flags(section, data, ran) << '\n';
+  }
+}
+
+void ExportNotesJson(const NotesLocation& notes, std::uint16_t password, std::ostream& out) {
+  const ProfileFile file(IniFileName(notes.basePath, notes.extension));
+  out << "{\"file\": " << JsonUtf8(file.FileName()) << ",\n \"notes\": [";
+  bool first = true;
+  for (const std::string& id : NoteIds(notes)) {
+    out << (first ? "\n" : ",\n");
+    ExportNote(notes, file, id, password, out);
+    first = false;
+  }
+  out << "\n]}\n";
+}
+
+int CheckNotes(const NotesLocation& notes, std::uint16_t password, std::ostream& out) {
+  int failing = 0;
+  int total = 0;
+  for (const std::string& id : NoteIds(notes)) {
+    ++total;
+    NoteSection section = SectionOf(notes, id);
+    NoteData data;
+    if (section.Load(data, password) == kAllNoteSteps) continue;
+    ++failing;
+    out << Field(id) << '\t' << Field(section.LoadFailure()) << '\n';
+  }
+  out << failing << " of " << total << " notes would not load completely\n";
+  return failing;
+}
+
+}  // namespace rz
