@@ -94,7 +94,7 @@ TEST(Cp1252, CharactersOutsideTheCodePageSurviveARoundTrip) {
   EXPECT_EQ(stored, "caf\xE9 <<U+4E2D>><<U+6587>> <<U+1F600>> <<U+03A9>>");
   EXPECT_EQ(Cp1252ToUtf8(stored), utf8);
   // Text that only looks like an escape of a storable character stays as typed.
-  EXPECT_EQ(Cp1252ToUtf8("<<U+0041>> <<U+ZZ>>"), "<<U+0041>> <<U+ZZ>>");
+  EXPECT_EQ(Cp1252ToUtf8("<<U+0041>> <<U+ZZ>> <<U+D800>>"), "<<U+0041>> <<U+ZZ>> <<U+D800>>");
   // Every byte maps to a character and back.
   std::string all;
   for (int b = 1; b < 256; ++b) all += static_cast<char>(b);

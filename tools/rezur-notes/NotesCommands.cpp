@@ -28,11 +28,6 @@ bool Ran(std::uint16_t steps, NoteStep step) {
   return (steps & static_cast<std::uint16_t>(step)) != 0;
 }
 
-// The keys that hold the text, as the chunked-text reader takes them.
-bool IsTextChunkKey(std::string_view key) {
-  return PosNoCase(kTextPrefix, key) == 1 && IsAllDigits(key.substr(kTextPrefix.size()));
-}
-
 // A field of a tab-separated line, in UTF-8.
 std::string Field(std::string_view cp1252) {
   std::string utf8 = Cp1252ToUtf8(cp1252);
@@ -82,7 +77,7 @@ std::string Flags(NoteSection& section, const NoteData& data, std::uint16_t ran)
 void ExportKeys(const ProfileFile& file, const std::string& id, std::ostream& out) {
   bool first = true;
   for (const std::string& key : file.ListKeys(id)) {
-    if (IsTextChunkKey(key)) continue;
+    if (IsTextChunkKey(key, kTextPrefix)) continue;
     out << (first ? "" : ", ") << Json(key) << ": " << Json(file.ReadRawValue(id, key));
     first = false;
   }

@@ -4,14 +4,9 @@
 #include "core/text/Utiles.h"
 
 namespace rz {
-namespace {
-
-// A chunk key: the prefix in any letter case followed by decimal digits only.
-bool IsChunkKey(std::string_view key, std::string_view prefix) {
+bool IsTextChunkKey(std::string_view key, std::string_view prefix) {
   return PosNoCase(prefix, key) == 1 && IsAllDigits(key.substr(prefix.size()));
 }
-
-}  // namespace
 
 std::string IniFileName(std::string_view basePath, std::string_view extension) {
   std::string name(basePath);
@@ -81,7 +76,7 @@ void WriteIniText(std::string_view basePath, std::string_view section, std::stri
   // Exactly the keys that ReadIniText takes as chunks go, whatever their letter
   // case, so an old chunk can never be read back into the new text.
   std::erase_if(lines, [&](const std::string& line) {
-    return IsChunkKey(SplitIniLine(line).first, prefix);
+    return IsTextChunkKey(SplitIniLine(line).first, prefix);
   });
   const std::string joined = ReplaceText(text, "\r\n", kLineBreakMarker, false);
   for (std::size_t n = 0; n * kChunkLength < joined.size(); ++n)
@@ -98,7 +93,7 @@ void ReadIniText(std::string_view basePath, std::string_view section, std::strin
   std::string joined;
   for (const std::string& line : lines) {
     const auto [key, value] = SplitIniLine(line);
-    if (IsChunkKey(key, prefix)) joined += value;
+    if (IsTextChunkKey(key, prefix)) joined += value;
   }
   text = ReplaceText(joined, kLineBreakMarker, "\r\n", true);
 }

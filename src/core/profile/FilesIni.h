@@ -18,6 +18,9 @@ inline constexpr std::size_t kChunkLength = 100;
 // base path + "." + extension, or the base path alone when the extension is empty.
 std::string IniFileName(std::string_view basePath, std::string_view extension);
 
+// A key that ReadIniText takes as a chunk: the prefix in any letter case followed by digits.
+bool IsTextChunkKey(std::string_view key, std::string_view prefix);
+
 std::pair<std::string, std::string> SplitIniLine(std::string_view line);
 void WriteIniSection(std::string_view basePath, std::string_view section, const Lines& lines,
                      std::string_view extension);

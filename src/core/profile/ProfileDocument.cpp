@@ -174,9 +174,11 @@ void ProfileDocument::SetValue(std::string_view section, std::string_view key,
     }
   if (at == s.lines.size() && !s.lines.empty() && s.lines.back().end.empty())
     s.lines.back().end = kCrLf;
+  const bool appended = at == s.lines.size();
   s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at), Line{text, std::string(kCrLf)});
-  for (auto& [k, line] : s.keyLine)
-    if (line >= at) ++line;
+  if (!appended)  // keys after the new line moved down one place
+    for (auto& [k, line] : s.keyLine)
+      if (line >= at) ++line;
   s.keyLine.emplace(upper, at);
 }
 

@@ -192,10 +192,15 @@ CachedFile& Cached(const std::string& path) {
   return files.try_emplace(path, path).first->second;
 }
 
+// Resolving a name touches the disk; every routine names its file afresh, so
+// the answer is kept.
 std::string AbsoluteName(std::string_view fileName) {
+  static std::map<std::string, std::string, std::less<>> resolved;
+  if (const auto it = resolved.find(fileName); it != resolved.end()) return it->second;
   std::error_code ec;
   const auto path = std::filesystem::weakly_canonical(std::filesystem::absolute(fileName, ec), ec);
-  return ec ? std::string(fileName) : path.string();
+  return resolved.emplace(std::string(fileName), ec ? std::string(fileName) : path.string())
+      .first->second;
 }
 
 }  // namespace

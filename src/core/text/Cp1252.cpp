@@ -85,7 +85,7 @@ std::optional<char32_t> EscapeAt(std::string_view s, std::size_t pos, std::size_
     cp = cp * 16 + static_cast<char32_t>(v);
   }
   if (digits < 4 || s.substr(i, kEscapeClose.size()) != kEscapeClose) return std::nullopt;
-  if (cp > 0x10FFFF || ByteOf(cp)) return std::nullopt;
+  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || ByteOf(cp)) return std::nullopt;
   length = i + kEscapeClose.size() - pos;
   return cp;
 }
