@@ -1,0 +1,146 @@
+#include "ui/notes/TFormSetAlarma.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <cmath>
+#include <limits>
+
+#include "core/dates/DateFormat.h"
+#include "core/notes/AlarmRules.h"
+#include "support/ScriptedDialogs.h"
+#include "ui/app/TextCodec.h"
+
+namespace rz {
+namespace {
+
+// Monday 23 December 2002 at 14:05:09.
+const TDateTime kAlarm = EncodeDate(2002, 12, 23) + EncodeTime(14, 5, 9);
+
+class SetAlarma : public ::testing::Test {
+ protected:
+  SetAlarma() : saved_(DateSettings::Current()) {
+    DateSettings::SetCurrent(DateSettings{});
+  }
+  ~SetAlarma() override { DateSettings::SetCurrent(saved_); }
+
+  test::ScriptedDialogs dialogs;
+
+ private:
+  DateSettings saved_;
+};
+
+TEST_F(SetAlarma, IsLaidOutAsDesigned) {
+  TFormSetAlarma dialog;
+  EXPECT_EQ(dialog.windowTitle(), "Fijar Alarma Rezur");
+  EXPECT_EQ(dialog.pos(), QPoint(388, 258));
+  EXPECT_EQ(dialog.BitBtn1->text(), "&Aceptar");
+  EXPECT_EQ(dialog.BitBtn1->geometry(), QRect(0, 0, 94, 33));
+  EXPECT_EQ(dialog.BitBtn2->text(), "&Cancelar");
+  EXPECT_EQ(dialog.BitBtn2->geometry(), QRect(102, 0, 101, 33));
+  EXPECT_EQ(dialog.DatePicker1->geometry(), QRect(8, 32, 113, 27));
+  EXPECT_EQ(dialog.TimePicker1->geometry(), QRect(133, 32, 99, 27));
+  EXPECT_EQ(dialog.BtnAnulaAlarma->text(), "Anular Alarma");
+  EXPECT_EQ(dialog.BtnAnulaAlarma->geometry(), QRect(53, 76, 140, 24));
+  EXPECT_TRUE(dialog.DatePicker1->calendarPopup());
+}
+
+// The pickers show a date and a time as the program writes them, whatever
+// the short date and long time formats are.
+TEST_F(SetAlarma, PickersShowTheDateAndTimeInTheProgramsFormats) {
+  const DateSettings cases[] = {
+      {},
+      {"d.m.yyyy", "h.nn.ss", '.', '.'},
+      {"yyyy-mm-dd", "hh:mm:ss", '-', ':'},
+      {"m/d/yyyy", "hh:nn", '/', ':'},
+  };
+  for (const DateSettings& settings : cases) {
+    DateSettings::SetCurrent(settings);
+    TFormSetAlarma dialog;
+    ASSERT_TRUE(dialog.ShowAlarmTime(kAlarm));
+    EXPECT_EQ(FromQ(dialog.DatePicker1->text()), DateToStr(kAlarm)) << settings.ShortDateFormat;
+    EXPECT_EQ(FromQ(dialog.TimePicker1->text()), TimeToStr(kAlarm)) << settings.LongTimeFormat;
+  }
+}
+
+// The whole road of the note's alarm button: the dialog opens on the alarm
+// (or on the note's day at the current time), the user clicks, and the
+// dialog's answer gives the note's new alarm.
+TEST_F(SetAlarma, AcceptCancelAndAnularWithAndWithoutAnAlarm) {
+  const TDateTime noteDate = EncodeDate(2002, 12, 20);
+  const TDateTime now = EncodeDate(2002, 12, 22) + EncodeTime(9, 30, 15);
+  const TDateTime proposed = noteDate + EncodeTime(9, 30, 15);
+  struct Case {
+    const char* name;
+    TDateTime alarm;
+    int anularClicks;
+    bool accept;
+    TDateTime expected;
+  };
+  const Case cases[] = {
+      {"accept keeps the alarm", kAlarm, 0, true, kAlarm},
+      {"accept sets the proposed time", kNoAlarm, 0, true, proposed},
+      {"anular clears the alarm", kAlarm, 1, true, kNoAlarm},
+      {"anular without an alarm sets none", kNoAlarm, 1, true, kNoAlarm},
+      {"anular pressed twice is up again", kAlarm, 2, true, kAlarm},
+      {"cancelar keeps the alarm", kAlarm, 1, false, kAlarm},
+      {"cancelar keeps no alarm", kNoAlarm, 0, false, kNoAlarm},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TFormSetAlarma dialog;
+    TDateTime dateTime = ProposedAlarmTime(c.alarm, noteDate, now);
+    ASSERT_TRUE(dialog.ShowAlarmTime(dateTime));
+    dialog.open();
+    for (int i = 0; i < c.anularClicks; ++i) {
+      QTest::mouseClick(dialog.BtnAnulaAlarma, Qt::LeftButton);
+    }
+    EXPECT_EQ(dialog.BtnAnulaAlarma->isChecked(), c.anularClicks % 2 == 1);
+    QTest::mouseClick(c.accept ? dialog.BitBtn1 : dialog.BitBtn2, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+
+    TDateTime alarm = c.alarm;
+    bool cancel = false;
+    if (dialog.result() == QDialog::Accepted && dialog.TakeChoice(dateTime, cancel)) {
+      alarm = AlarmAfterDialog(dateTime, cancel);
+    }
+    EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accept);
+    EXPECT_DOUBLE_EQ(alarm, c.expected);
+  }
+}
+
+TEST_F(SetAlarma, ChoiceJoinsThePickersDayAndTimeOfDay) {
+  TFormSetAlarma dialog;
+  ASSERT_TRUE(dialog.ShowAlarmTime(kAlarm));
+  dialog.DatePicker1->setDate(QDate(2004, 2, 29));
+  dialog.TimePicker1->setTime(QTime(0, 0, 0));
+  TDateTime dateTime = kAlarm;
+  bool cancel = true;
+  ASSERT_TRUE(dialog.TakeChoice(dateTime, cancel));
+  EXPECT_EQ(dateTime, EncodeDate(2004, 2, 29));
+  EXPECT_FALSE(cancel);
+}
+
+// A value the pickers cannot hold is refused before the dialog shows, with a
+// message, and the caller's alarm is left as it was.
+TEST_F(SetAlarma, AlarmTimeThatIsNoDateIsRefusedAndKept) {
+  const TDateTime cases[] = {EncodeDate(99, 12, 31), 1e9, std::numeric_limits<double>::quiet_NaN()};
+  for (const TDateTime bad : cases) {
+    TFormSetAlarma dialog;
+    TDateTime dateTime = bad;
+    bool cancel = false;
+    EXPECT_FALSE(dialog.ExecuteAlarmDialog(dateTime, cancel)) << bad;
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dateTime == bad || (std::isnan(bad) && std::isnan(dateTime)));
+    EXPECT_FALSE(cancel);
+  }
+  ASSERT_EQ(dialogs.shown.size(), 3u);
+  EXPECT_TRUE(dialogs.shown[0].contains("alarma"));
+}
+
+}  // namespace
+}  // namespace rz
