@@ -1,0 +1,140 @@
+#include "ui/notes/NoteButtonColumn.h"
+
+#include <QFrame>
+#include <algorithm>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "ui/notes/PanelColor.h"
+#include "ui/widgets/ButtonPictures.h"
+#include "ui/widgets/THighButton.h"
+
+namespace rz {
+namespace {
+
+constexpr uint32_t kColumnColor = 13434879;  // #FFFFCC
+constexpr uint32_t kLineColor = 8421631;     // #FF8080
+constexpr uint32_t kNoteColor = 14417919;    // #FFFFDB
+constexpr uint32_t kNavy = 8388608;
+constexpr uint32_t kAqua = 16776960;
+constexpr int kDesignedScrollBarWidth = 10;
+constexpr int kDesignedContentHeight = 380;
+constexpr int kDesignedContentWidth = 22;
+
+}  // namespace
+
+NoteButtonColumn::NoteButtonColumn(const DesignScale& scale, QWidget* parent)
+    : QWidget(parent), scale_(scale) {
+  setObjectName(QStringLiteral("Panelbotones"));
+  SetPanelColor(*this, kColumnColor);
+
+  ScrollBox1 = new QScrollArea(this);
+  ScrollBox1->setFrameShape(QFrame::NoFrame);
+  ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  ScrollBox1->verticalScrollBar()->setTracking(true);
+  ScrollBox1->verticalScrollBar()->setStyleSheet(
+      QStringLiteral("QScrollBar:vertical { width: %1px; }").arg(ScrollBarWidth()));
+  ScrollBox1->viewport()->setAutoFillBackground(false);
+  content_ = new QWidget;
+  content_->resize(scale_(kDesignedContentWidth), ContentHeight());
+  ScrollBox1->setWidget(content_);
+
+  Shape1 = new QWidget(this);
+  SetPanelColor(*Shape1, kLineColor);
+
+  const QColor ink(0x20, 0x30, 0x60);
+  SpeedButton2 = AddButton({1, 1, 21, 22}, QStringLiteral("Eliminar Rezur"),
+                           QStringLiteral("\u2715"), QColor(0xB0, 0x10, 0x10));
+  BtnTitulo = AddButton({1, 25, 20, 18}, QStringLiteral("T\u00EDtulo Rezur"),
+                        QStringLiteral("T"), ink);
+  BtnFont = AddButton({0, 46, 20, 18}, QStringLiteral("Cambiar el tipo de letra"),
+                      QStringLiteral("A"), ink);
+  BtnEncrip = AddButton({0, 64, 20, 18}, QStringLiteral("Encriptar"), QStringLiteral("E"), ink);
+  BtnEncrip->setCheckable(true);
+  BtnEncrip->hide();
+  ShapeAlarma = AddAlarmShape({0, 84, 21, 22});
+  BtnAlarma = AddButton({0, 87, 19, 17}, QStringLiteral("Fijar Alarma"),
+                        QStringLiteral("\u25D4"), QColor(0xB0, 0x10, 0x10));
+  HighButtonColorDefecto =
+      AddSwitch({0, 108, 20, 8}, QStringLiteral("Bascular entre Color por Defecto y \u00FAltimo usado"),
+                kNoteColor, kNoteColor);
+  HighButtonColorDefecto->SetBevelInner(THighButton::Bevel::Lowered);
+  Btncolor = AddButton({0, 117, 20, 18}, QStringLiteral("Cambiar Color del rezur"),
+                       QStringLiteral("\u25A0"), QColor(0xC0, 0x20, 0xA0));
+  BtnFecha = AddButton({0, 137, 20, 18}, QStringLiteral("Asignar a una fecha"),
+                       QStringLiteral("31"), QColor(0x10, 0x70, 0x20));
+  BtnOpenOnlyCalen = AddSwitch({0, 156, 20, 6},
+                               QStringLiteral("Abrir solo desde calendario On/Off"), kNavy, kAqua);
+  SpeedButton1 = AddButton({0, 164, 20, 18}, QStringLiteral("Seleccionar Todo"),
+                           QStringLiteral("\u25A3"), ink);
+  BtnCopiar = AddButton({0, 183, 20, 18}, QStringLiteral("Copiar Texto"),
+                        QStringLiteral("\u2750"), ink);
+  BtnPegar = AddButton({0, 203, 20, 18}, QStringLiteral("Pegar Texto"),
+                       QStringLiteral("\u21E9"), ink);
+  BtnCortar = AddButton({0, 224, 20, 18}, QStringLiteral("Cortar"), QStringLiteral("\u2702"), ink);
+  BtnUndo = AddButton({0, 244, 20, 18}, QStringLiteral("Deshacer"), QStringLiteral("\u21B6"), ink);
+  Btnsort = AddButton({0, 263, 20, 18}, QStringLiteral("Ordenar l\u00EDneas de Texto Seleccionado"),
+                      QStringLiteral("\u21C5"), ink);
+  BtnPrint = AddButton({0, 285, 20, 18}, QStringLiteral("Imprimir"), QStringLiteral("\u25A4"), ink);
+  BtnAbirFichero = AddButton({0, 306, 20, 18}, QStringLiteral("Abrir Fichero de texto"),
+                             QStringLiteral("\u2193"), ink);
+  BtnGuardarFichero = AddButton({0, 326, 20, 18}, QStringLiteral("Guardar en Fichero de texto"),
+                                QStringLiteral("\u2191"), ink);
+  BtnCorreo = AddButton({0, 349, 20, 18}, QStringLiteral("Enviar por Correo"),
+                        QStringLiteral("\u2709"), ink);
+}
+
+// designed: left, top, width, height at 120 pixels per inch.
+QToolButton* NoteButtonColumn::AddButton(QRect designed, const QString& hint,
+                                         const QString& glyph, const QColor& ink) {
+  auto* button = new QToolButton(content_);
+  button->setGeometry(scale_(designed.x()), scale_(designed.y()), scale_(designed.width()),
+                      scale_(designed.height()));
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setToolTip(hint);
+  const int picture = std::min(button->width(), button->height()) - 2;
+  button->setIcon(GlyphPicture(glyph, ink, picture));
+  button->setIconSize(QSize(picture, picture));
+  return button;
+}
+
+THighButton* NoteButtonColumn::AddSwitch(QRect designed, const QString& hint, uint32_t upColor,
+                                         uint32_t downColor) {
+  auto* button = new THighButton(content_);
+  button->setGeometry(scale_(designed.x()), scale_(designed.y()), scale_(designed.width()),
+                      scale_(designed.height()));
+  button->setCursor(Qt::PointingHandCursor);
+  button->setToolTip(hint);
+  button->SetUpColor(upColor);
+  button->SetDownColor(downColor);
+  return button;
+}
+
+QFrame* NoteButtonColumn::AddAlarmShape(QRect designed) {
+  auto* shape = new QFrame(content_);
+  shape->setGeometry(scale_(designed.x()), scale_(designed.y()), scale_(designed.width()),
+                     scale_(designed.height()));
+  shape->setStyleSheet(QStringLiteral("QFrame { background-color: #FCD1C2; border: 2px solid #FF0000; }"));
+  shape->hide();
+  return shape;
+}
+
+int NoteButtonColumn::ScrollBarWidth() const { return scale_(kDesignedScrollBarWidth); }
+
+int NoteButtonColumn::ContentHeight() const { return scale_(kDesignedContentHeight); }
+
+int NoteButtonColumn::RuleWidth(int height) const {
+  const bool scrolls = height < ContentHeight();
+  return BtnTitulo->width() + 3 + (scrolls ? ScrollBarWidth() : 0);
+}
+
+void NoteButtonColumn::Arrange() {
+  ScrollBox1->setGeometry(0, 0, width() - 1, height());
+  Shape1->setGeometry(width() - 1, 0, 1, height());
+}
+
+}  // namespace rz

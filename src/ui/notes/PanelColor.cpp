@@ -1,0 +1,17 @@
+#include "ui/notes/PanelColor.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include "ui/widgets/ColorValue.h"
+
+namespace rz {
+
+void SetPanelColor(QWidget& panel, uint32_t color) {
+  panel.setAutoFillBackground(true);
+  QPalette palette = panel.palette();
+  palette.setColor(QPalette::Window, ToQColor(color));
+  panel.setPalette(palette);
+}
+
+}  // namespace rz

@@ -1,0 +1,12 @@
+#pragma once
+// Panels of the note windows are plain widgets filled with a colour value
+// (0x00BBGGRR or a system colour, see ColorValue.h).
+#include <cstdint>
+
+class QWidget;
+
+namespace rz {
+
+void SetPanelColor(QWidget& panel, uint32_t color);
+
+}  // namespace rz

@@ -1,0 +1,375 @@
+#include "ui/notes/TFormNewRezur.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTextBlock>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QScrollArea>
+#include <QToolButton>
+#include <filesystem>
+#include <memory>
+
+#include "core/dates/Clock.h"
+#include "core/dates/DateFormat.h"
+#include "core/profile/FilesIni.h"
+#include "support/TempDir.h"
+#include "ui/app/AppState.h"
+#include "ui/app/Screen.h"
+#include "ui/notes/NoteButtonColumn.h"
+
+namespace rz {
+namespace {
+
+// A mouse event aimed at a point of the screen: the local position is taken
+// from where the target stands now, so a window that follows the mouse does
+// not add its own moves to the next step.
+void SendMouse(QWidget* target, QEvent::Type type, QPoint global, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+  QMouseEvent event(type, target->mapFromGlobal(global), global, button, held, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+void Press(QWidget* target, QPoint global, Qt::MouseButton button = Qt::LeftButton) {
+  SendMouse(target, QEvent::MouseButtonPress, global, button, button);
+}
+
+void Release(QWidget* target, QPoint global, Qt::MouseButton button = Qt::LeftButton) {
+  SendMouse(target, QEvent::MouseButtonRelease, global, button, Qt::NoButton);
+}
+
+void MoveHolding(QWidget* target, QPoint global, Qt::MouseButtons held) {
+  SendMouse(target, QEvent::MouseMove, global, Qt::NoButton, held);
+}
+
+void Click(QWidget* target, QPoint global) {
+  Press(target, global);
+  Release(target, global);
+}
+
+void DoubleClick(QWidget* target, QPoint global) {
+  Click(target, global);
+  SendMouse(target, QEvent::MouseButtonDblClick, global, Qt::LeftButton, Qt::LeftButton);
+  Release(target, global);
+}
+
+class NoteWindowTest : public ::testing::Test {
+ protected:
+  NoteWindowTest() : state(dir.File("rezur")) {
+    SetTestScreenSize(QSize(1024, 768));
+    state.options.edgeAttraction = true;
+    state.options.edgeMargin = 10;
+    state.options.noteButtonsVisible = false;
+  }
+  ~NoteWindowTest() override {
+    notes.clear();
+    SetTestScreenSize(std::nullopt);
+    SetTestNow(std::nullopt);
+  }
+
+  TFormNewRezur* NewNote(QRect bounds, bool show = true) {
+    notes.push_back(std::make_unique<TFormNewRezur>(state));
+    TFormNewRezur* note = notes.back().get();
+    note->setGeometry(bounds);
+    note->InitNewNote();
+    if (show) {
+      note->show();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(note));
+    }
+    return note;
+  }
+
+  std::string Stored(const std::string& section, const char* key) const {
+    return ReadIniString(state.basePath, section, key, kNotesExtension);
+  }
+
+  std::string NotesFile() const { return IniFileName(state.basePath, kNotesExtension); }
+
+  static QPoint CaptionPoint(TFormNewRezur* note) {
+    // Right of the close and size buttons, inside the strip.
+    return note->PanelCaption->mapToGlobal(QPoint(note->PanelCaption->width() - 20, 5));
+  }
+
+  test::TempDir dir;
+  AppState state;
+  std::vector<std::unique_ptr<TFormNewRezur>> notes;
+};
+
+TEST_F(NoteWindowTest, PositionIsTakenWithinTwoPixelsOfAnotherNote) {
+  TFormNewRezur* stored = NewNote({100, 100, 200, 350}, false);  // hidden notes count
+  TFormNewRezur* other = NewNote({500, 500, 200, 350}, false);
+  const struct {
+    int left, top;
+    bool taken;
+  } cases[] = {{100, 100, true}, {102, 102, true}, {98, 98, true},
+               {103, 100, false}, {100, 103, false}, {97, 100, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(TFormNewRezur::IsPositionTaken(c.left, c.top, other->NoteId()), c.taken)
+        << c.left << "," << c.top;
+  EXPECT_FALSE(TFormNewRezur::IsPositionTaken(100, 100, stored->NoteId())) << "never itself";
+}
+
+TEST_F(NoteWindowTest, SnapToEdgesFollowsTheAttractionOptionAndStepsOffAnotherNote) {
+  TFormNewRezur* note = NewNote({5, 300, 200, 350});
+  note->SnapToEdges();
+  EXPECT_EQ(note->pos(), QPoint(0, 300));
+
+  state.options.edgeAttraction = false;
+  note->move(5, 300);
+  note->SnapToEdges();
+  EXPECT_EQ(note->pos(), QPoint(5, 300));
+
+  NewNote({400, 200, 200, 350}, false);
+  note->move(401, 199);
+  note->SnapToEdges();
+  EXPECT_EQ(note->pos(), QPoint(406, 204)) << "stepped off once";
+}
+
+TEST_F(NoteWindowTest, CaptionDragMovesTheWindowAndSnapsOnRelease) {
+  TFormNewRezur* note = NewNote({300, 200, 200, 350});
+  const QPoint start = CaptionPoint(note);
+  const QPoint grip = start - note->pos();
+  Press(note->PanelCaption, start);
+  MoveHolding(note->PanelCaption, QPoint(150, 250) + grip, Qt::LeftButton);
+  EXPECT_EQ(note->pos(), QPoint(150, 250));
+  MoveHolding(note->PanelCaption, QPoint(5, 260) + grip, Qt::LeftButton);
+  EXPECT_EQ(note->pos(), QPoint(5, 260));
+  EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+  Release(note->PanelCaption, QPoint(5, 260) + grip);
+  EXPECT_EQ(note->pos(), QPoint(0, 260));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(NoteWindowTest, RightButtonStartsNoDrag) {
+  TFormNewRezur* note = NewNote({300, 200, 200, 350});
+  const QPoint start = CaptionPoint(note);
+  Press(note->PanelCaption, start, Qt::RightButton);
+  MoveHolding(note->PanelCaption, start + QPoint(100, 100), Qt::RightButton);
+  Release(note->PanelCaption, start + QPoint(100, 100), Qt::RightButton);
+  EXPECT_EQ(note->pos(), QPoint(300, 200));
+}
+
+TEST_F(NoteWindowTest, ButtonColumnAtTheScreenEdgeMovesTheWindowBackUntilDeactivation) {
+  state.options.edgeAttraction = false;
+  TFormNewRezur* note = NewNote({2, 100, 200, 350});
+  ASSERT_FALSE(note->IsButtonColumnShown());
+  const QPoint text = note->Memo1->viewport()->mapToGlobal(QPoint(40, 40));
+  Click(note->Memo1->viewport(), text);
+
+  ASSERT_TRUE(note->IsButtonColumnShown());
+  const int column = note->Panelbotones->width();
+  EXPECT_GT(column, 0);
+  EXPECT_EQ(note->geometry(), QRect(0, 100, 200 + column, 350));
+  EXPECT_TRUE(note->PositionRemembered());
+
+  NewNote({500, 300, 200, 350});  // activating another window deactivates this one
+  EXPECT_FALSE(note->isActiveWindow());
+  EXPECT_FALSE(note->IsButtonColumnShown());
+  EXPECT_EQ(note->geometry(), QRect(2, 100, 200, 350)) << "back where it was";
+  EXPECT_FALSE(note->PositionRemembered());
+}
+
+TEST_F(NoteWindowTest, ButtonColumnStaysOnDeactivationWhenAlwaysVisible) {
+  state.options.noteButtonsVisible = true;
+  TFormNewRezur* note = NewNote({300, 100, 200, 350});
+  note->HideButtonColumn();
+  note->move(2, 100);
+  note->ShowButtonColumn();
+  note->FormDeactivate();
+  EXPECT_TRUE(note->IsButtonColumnShown());
+  EXPECT_EQ(note->pos(), QPoint(2 - note->Panelbotones->width(), 100)) << "remembered place";
+}
+
+TEST_F(NoteWindowTest, SmallThenLargeComesBackOneColumnFurtherRight) {
+  TFormNewRezur* note = NewNote({300, 100, 200, 350});
+  note->ShowButtonColumn();
+  const int column = note->Panelbotones->width();
+  const QRect large = note->geometry();
+  ASSERT_EQ(large, QRect(300 - column, 100, 200 + column, 350));
+
+  note->BtnMaxMin->click();
+  EXPECT_TRUE(note->IsSmall());
+  EXPECT_EQ(note->geometry(), QRect(300, 100, 100, 100));
+  ASSERT_TRUE(note->SaveToSection(note->NoteId()));
+  EXPECT_EQ(Stored(note->NoteId(), "POSW"), std::to_string(200 + column)) << "the kept size";
+  EXPECT_EQ(Stored(note->NoteId(), "POSH"), "350");
+
+  note->BtnMaxMin->click();
+  EXPECT_FALSE(note->IsSmall());
+  EXPECT_EQ(note->geometry(), QRect(300, 100, 200 + column, 350));
+}
+
+TEST_F(NoteWindowTest, ResizeModeRefusesToNarrowBelowTheScrollAreaAndDropsTheVerticalStep) {
+  TFormNewRezur* note = NewNote({300, 100, 200, 350});
+  QWidget* text = note->Memo1->viewport();
+  const QPoint origin = text->mapToGlobal(QPoint(60, 60));
+  DoubleClick(text, origin);
+  ASSERT_TRUE(note->ResizeMode());
+  ASSERT_FALSE(note->IsButtonColumnShown());
+  ASSERT_EQ(note->pos(), QPoint(300, 100));
+  const int limit = note->Panelbotones->ScrollBox1->width() + 100;
+
+  Press(text, origin);
+  MoveHolding(text, origin + QPoint(30, 20), Qt::LeftButton);
+  EXPECT_EQ(note->size(), QSize(230, 370));
+  // One step may take the window below the limit ...
+  const QPoint narrow = origin + QPoint(30 - (230 - limit) - 5, 20);
+  MoveHolding(text, narrow, Qt::LeftButton);
+  EXPECT_EQ(note->width(), limit - 5);
+  // ... but no further, and the refused horizontal step takes the vertical one with it.
+  MoveHolding(text, narrow + QPoint(-10, -30), Qt::LeftButton);
+  EXPECT_EQ(note->size(), QSize(limit - 5, 370));
+  // A vertical step alone still goes through.
+  MoveHolding(text, narrow + QPoint(-10, -60), Qt::LeftButton);
+  EXPECT_EQ(note->size(), QSize(limit - 5, 340));
+  Release(text, narrow + QPoint(-10, -60));
+  EXPECT_EQ(note->pos(), QPoint(300, 100)) << "the top-left corner stays";
+
+  DoubleClick(text, text->mapToGlobal(QPoint(20, 20)));
+  EXPECT_FALSE(note->ResizeMode());
+}
+
+TEST_F(NoteWindowTest, NewNoteTextIsAnEmptyLineThenTheStamp) {
+  const TDateTime now = EncodeDate(2007, 12, 25) + EncodeTime(9, 30, 5);
+  SetTestNow(now);
+  TFormNewRezur* note = NewNote({300, 100, 200, 350}, false);
+  EXPECT_EQ(note->NoteId().size(), 40u);
+  EXPECT_EQ(note->NoteId().rfind("REZUR--> ", 0), 0u);
+  EXPECT_EQ(note->MemoText(), "\r\n" + FormatDateTime("dd/mmm/yy   hh:mm:ss", now) + "\r\n");
+  EXPECT_EQ(note->Memo1->document()->firstBlock().text(), QString());
+}
+
+TEST_F(NoteWindowTest, ClosingSavesTheSectionAndADeletedNoteWritesNothing) {
+  auto unnamed = std::make_unique<TFormNewRezur>(state);  // as a deleted note: no NoteId
+  unnamed->show();
+  unnamed->close();
+  unnamed.reset();
+  EXPECT_FALSE(std::filesystem::exists(NotesFile()));
+
+  TFormNewRezur* note = NewNote({300, 100, 200, 350});
+  note->SetTitle(QStringLiteral("Compras"));
+  note->SetMemoText("leche\xA0" "fresca\r\npan");  // a no-break space must survive
+  note->move(40, 50);
+  // A double click on the caption strip closes: the note hides and saves.
+  DoubleClick(note->PanelCaption, CaptionPoint(note));
+  EXPECT_FALSE(note->isVisible());
+  EXPECT_EQ(Stored(note->NoteId(), "TITULO"), "Compras");
+  EXPECT_EQ(Stored(note->NoteId(), "POSX"), "40");
+  EXPECT_EQ(Stored(note->NoteId(), "ULTIMOUSADO"), "99");
+
+  TFormNewRezur* reopened = NewNote({300, 100, 200, 350}, false);
+  EXPECT_TRUE(reopened->LoadFromSection(note->NoteId()));
+  EXPECT_EQ(reopened->MemoText(), "leche\xA0" "fresca\r\npan");
+  EXPECT_EQ(reopened->Title(), QStringLiteral("Compras"));
+  EXPECT_EQ(reopened->geometry(), QRect(40, 50, 200, 350));
+}
+
+TEST_F(NoteWindowTest, CloseButtonEndsTheSessionShowing) {
+  TFormNewRezur* note = NewNote({300, 100, 200, 350});
+  EXPECT_TRUE(note->ShownInSession());
+  note->BtnCerrar->click();
+  EXPECT_FALSE(note->isVisible());
+  EXPECT_FALSE(note->ShownInSession());
+  EXPECT_FALSE(Stored(note->NoteId(), "POSX").empty());
+}
+
+TEST_F(NoteWindowTest, FreeOnCloseDestroysTheWindowAfterSaving) {
+  QPointer<TFormNewRezur> note = new TFormNewRezur(state);
+  note->setGeometry(300, 100, 200, 350);
+  note->InitNewNote();
+  const std::string id = note->NoteId();
+  note->show();
+  note->SetFreeOnClose(true);
+  note->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(note.isNull());
+  EXPECT_EQ(Stored(id, "POSX"), "300");
+  EXPECT_FALSE(TFormNewRezur::IsPositionTaken(300, 100, std::string())) << "left the collection";
+}
+
+TEST_F(NoteWindowTest, AnEncryptedNoteShowsOnlyTheLabelUntilAccessIsGranted) {
+  state.password.SetPassword(1234);
+  TFormNewRezur* writer = NewNote({300, 100, 200, 350}, false);
+  const std::string id = writer->NoteId();
+  WriteIniString(state.basePath, id, "Encrip", kNotesExtension, "S");
+  writer->SetMemoText("secreto");
+  ASSERT_TRUE(writer->SaveToSection(id));
+  EXPECT_EQ(Stored(id, "DATOS0").find("secreto"), std::string::npos) << "stored scrambled";
+
+  TFormNewRezur* note = NewNote({500, 100, 200, 350}, false);
+  ASSERT_TRUE(note->LoadFromSection(id));
+  note->show();
+  EXPECT_TRUE(note->LabelShowEncripted->isVisible());
+  EXPECT_FALSE(note->Memo1->isVisible());
+
+  state.password.SetAccessGranted(true);
+  note->ShowText(note->CanShowText());
+  EXPECT_FALSE(note->LabelShowEncripted->isVisible());
+  EXPECT_TRUE(note->Memo1->isVisible());
+  EXPECT_EQ(note->MemoText(), "secreto\r\n");
+}
+
+TEST_F(NoteWindowTest, WaitMsLetsTimersRunMeanwhile) {
+  bool ran = false;
+  QTimer::singleShot(0, [&] { ran = true; });
+  TFormNewRezur::WaitMs(20);
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(NoteWindowTest, APartlyLoadedNoteKeepsTheStoredKeysItDidNotLoad) {
+  const std::string id = "REZUR--> 25/12/07 09:30:0500000000000001";
+  WriteIniText(state.basePath, id, "DATOS", kNotesExtension, "hola");
+  WriteIniString(state.basePath, id, "ALARMA", kNotesExtension, "no es una fecha");
+  WriteIniString(state.basePath, id, "POSX", kNotesExtension, "2000");
+  WriteIniString(state.basePath, id, "TITULO", kNotesExtension, "Guardado");
+
+  auto note = std::make_unique<TFormNewRezur>(state);
+  note->setGeometry(412, 192, 200, 350);
+  EXPECT_FALSE(note->LoadFromSection(id));
+  EXPECT_EQ(note->MemoText(), "hola");
+  EXPECT_EQ(note->pos(), QPoint(412, 192)) << "the position step did not run";
+  note->show();
+  note->close();
+  note.reset();
+
+  EXPECT_EQ(Stored(id, "ALARMA"), "no es una fecha");
+  EXPECT_EQ(Stored(id, "POSX"), "2000");
+  EXPECT_EQ(Stored(id, "TITULO"), "Guardado");
+}
+
+TEST_F(NoteWindowTest, ANoteStoredPastTheScreenComesBackOntoIt) {
+  const std::string id = "REZUR--> 25/12/07 09:30:0500000000000002";
+  WriteIniString(state.basePath, id, "POSX", kNotesExtension, "1024");
+  WriteIniString(state.basePath, id, "POSY", kNotesExtension, "900");
+  WriteIniString(state.basePath, id, "POSW", kNotesExtension, "150");
+  WriteIniString(state.basePath, id, "POSH", kNotesExtension, "120");
+  auto note = std::make_unique<TFormNewRezur>(state);
+  EXPECT_TRUE(note->LoadFromSection(id));
+  EXPECT_EQ(note->geometry(), QRect(1024 - 150, 768 - 120, 150, 120));
+}
+
+TEST_F(NoteWindowTest, NewNoteFollowsTheMouseUntilPressed) {
+  state.placingNewNote = true;
+  TFormNewRezur* note = NewNote({412, 192, 200, 350});
+  EXPECT_EQ(QWidget::mouseGrabber(), note);
+
+  MoveHolding(note, QPoint(400, 300), Qt::NoButton);
+  EXPECT_EQ(note->pos(), QPoint(400, 300));
+  MoveHolding(note, QPoint(520, 310), Qt::NoButton);
+  EXPECT_EQ(note->pos(), QPoint(520, 310));
+
+  Press(note, QPoint(520, 310));
+  Release(note, QPoint(520, 310));
+  EXPECT_FALSE(state.placingNewNote);
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  MoveHolding(note, QPoint(600, 400), Qt::NoButton);
+  EXPECT_EQ(note->pos(), QPoint(520, 310));
+}
+
+}  // namespace
+}  // namespace rz
