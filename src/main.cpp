@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
   rz::AppState state(paths.BasePath());
   rz::TFormMain formMain(state);
 
-  rz::TerminationSignals signals;
-  QObject::connect(&signals, &rz::TerminationSignals::terminationRequested, &formMain,
+  rz::TerminationSignals terminationSignals;
+  QObject::connect(&terminationSignals, &rz::TerminationSignals::terminationRequested, &formMain,
                    &rz::TFormMain::CloseForGood);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &formMain,
                    [&formMain](QSessionManager&) { formMain.CloseForGood(); });

@@ -1,0 +1,354 @@
+#include "ui/app/TFormMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
+
+#include "core/dates/Clock.h"
+#include "core/dates/DateFormat.h"
+#include "core/scramble/Scramble.h"
+#include "ui/app/Dialogs.h"
+#include "ui/app/NoteManager.h"
+#include "ui/app/Screen.h"
+#include "ui/app/TJCTrayIcon.h"
+#include "ui/app/TextCodec.h"
+#include "ui/widgets/ButtonPictures.h"
+
+namespace rz {
+namespace {
+
+constexpr int kTopStripHeight = 16;
+constexpr int kDateStripHeight = 12;
+constexpr int kButtonRowHeight = 20;
+constexpr int kResourceWidth = 170;
+constexpr int kPanel2Width = 83;
+
+QFont ToolbarFont() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(12);
+  return font;
+}
+
+QFrame* StripPanel(QWidget* parent, QRgb rgb) {
+  auto* panel = new QFrame(parent);
+  panel->setAutoFillBackground(true);
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, QColor(rgb));
+  panel->setPalette(palette);
+  return panel;
+}
+
+QToolButton* FlatButton(QWidget* parent, const QString& hint, const QIcon& picture, QRect place) {
+  auto* button = new QToolButton(parent);
+  button->setAutoRaise(true);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setToolTip(hint);
+  button->setIcon(picture);
+  button->setIconSize(QSize(place.width() - 2, place.height() - 2).boundedTo(QSize(16, 16)));
+  button->setGeometry(place);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+}  // namespace
+
+TFormMain::TFormMain(AppState& state, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
+      state_(state),
+      notes_(std::make_unique<NoteManager>(state, *this)) {
+  setObjectName(QStringLiteral("FormMain"));
+  setWindowTitle(QStringLiteral("Rezur Zelvano"));
+  setFont(ToolbarFont());
+  setAttribute(Qt::WA_QuitOnClose, false);
+  resize(kResourceWidth, kTopStripHeight + kButtonRowHeight);
+  BuildTopStrip();
+  BuildButtonRow();
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(10000);
+  connect(Timer1, &QTimer::timeout, this, &TFormMain::Timer1Timer);
+
+  PopupMenu1 = new QMenu(this);
+  QAction* exit1 = PopupMenu1->addAction(GlyphPicture(QStringLiteral("\u23FB"), Qt::darkRed),
+                                         QStringLiteral("Cerrar Rezur Zelvano"));
+  connect(exit1, &QAction::triggered, this, &TFormMain::Exit1Click);
+
+  LabelCaption->setText(QLatin1Char(' ') + ToQ(ToolbarCaption()));
+  dragging_ = false;
+  LoadToolbarPosition();
+  ReadStartOptions();
+  FitToolbarWidth();
+  notes_->OpenStoredNotes(state_.options.openAtStart);
+  reallyClose_ = true;
+  state_.placingNewNote = false;
+  state_.alarmsSuspended = false;
+  state_.mail = OptionsFile(state_.basePath).ReadMailSettings();
+
+  JCTrayIcon1 = new TJCTrayIcon(this);
+  JCTrayIcon1->SetIcon(GlyphPicture(QStringLiteral("R"), QColor(0, 0, 0x40), 32));
+  JCTrayIcon1->SetHint(QStringLiteral("Rezur Zelvano"));
+  connect(JCTrayIcon1, &TJCTrayIcon::OnLeftClick, this, &TFormMain::JCTrayIcon1LeftClick);
+  connect(JCTrayIcon1, &TJCTrayIcon::OnRightClick, this, &TFormMain::JCTrayIcon1RightClick);
+  JCTrayIcon1->SetVisibleIcon(true);
+  JCTrayIcon1->SetVisibleForm(true);
+
+  qApp->installEventFilter(this);  // tooltips follow the user's switch in every window
+}
+
+TFormMain::~TFormMain() { qApp->removeEventFilter(this); }
+
+void TFormMain::BuildTopStrip() {
+  PanelSuperior = StripPanel(this, qRgb(0x80, 0xFF, 0x80));
+  PanelSuperior->setGeometry(0, 0, width(), kTopStripHeight);
+  LabelCaption = new QLabel(PanelSuperior);
+  LabelCaption->setGeometry(0, 0, width() - kPanel2Width, kTopStripHeight);
+  LabelCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  LabelCaption->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  Panel2 = StripPanel(PanelSuperior, qRgb(0x80, 0xFF, 0x80));
+  Panel2->setGeometry(width() - kPanel2Width, 0, kPanel2Width, kTopStripHeight);
+  BtnKey = FlatButton(Panel2, QStringLiteral("Clave de Acceso"),
+                      GlyphPicture(QStringLiteral("\u26BF"), QColor(0x80, 0x60, 0)), {6, 0, 19, 16});
+  BtnKey->setCheckable(true);
+  BtnCopiright = FlatButton(Panel2, QStringLiteral("Configurar"),
+                            GlyphPicture(QStringLiteral("\u2699"), Qt::darkGray), {25, 0, 17, 16});
+  BtnAyuda = FlatButton(Panel2, QStringLiteral("Ayuda"),
+                        GlyphPicture(QStringLiteral("?"), Qt::darkBlue), {44, 0, 17, 16});
+  BtnCerrar = FlatButton(Panel2, QStringLiteral("Cerrar"),
+                         GlyphPicture(QStringLiteral("\u00D7"), Qt::darkRed), {61, 0, 17, 16});
+  connect(BtnCerrar, &QToolButton::clicked, this, &TFormMain::BtnCerrarClick);
+
+  PanelFecha = new QLabel(this);
+  PanelFecha->setAutoFillBackground(true);
+  QPalette palette = PanelFecha->palette();
+  palette.setColor(QPalette::Window, QColor(0xA8, 0xFF, 0xA8));
+  palette.setColor(QPalette::WindowText, Qt::black);
+  PanelFecha->setPalette(palette);
+  PanelFecha->setAlignment(Qt::AlignCenter);
+  PanelFecha->setGeometry(0, kTopStripHeight, width(), kDateStripHeight);
+  PanelFecha->hide();
+
+  PanelSuperior->installEventFilter(this);
+  PanelFecha->installEventFilter(this);
+}
+
+void TFormMain::BuildButtonRow() {
+  PanelBotones = StripPanel(this, qRgb(0, 0, 0x40));
+  PanelBotones->setGeometry(0, kTopStripHeight, width(), kButtonRowHeight);
+  const QColor ink(0xFF, 0xFF, 0xC0);
+  const auto button = [&](const char* hint, const char* glyph, int left) {
+    return FlatButton(PanelBotones, QString::fromUtf8(hint), GlyphPicture(QString::fromUtf8(glyph), ink),
+                      {left, 1, 18, 18});
+  };
+  BtnNuevo = button("Nuevo Rezur", "+", 0);
+  BtnMostrarUltimo = button("Clic Btn izq: Abrir el \u00DAltimo Usado \nClic Btn Der: Seleccionar por T\u00EDtulo",
+                            "\u21BA", 19);
+  BtnMostrar = button("Mostrar Todos, excepto calendario", "\u25A3", 36);
+  BtnOcultar = button("Ocultar Todos", "\u25A1", 54);
+  BtnFecha = button("Crear o Abrir Rezur por Fecha", "31", 74);
+  BtnBuscar = button("Buscar texto", "\u2315", 95);
+  BtnExec = button("Clic Ejecutar o Abrir \nclic btn derecho define", "\u25B6", 118);
+  BtnExec->setObjectName(QStringLiteral("BtnExec"));
+  BtnExplorer = button("Clic Abrir Carpetas \nclic btn derecho define", "\u25A4", 139);
+  BtnExplorer->setObjectName(QStringLiteral("BtnExplorer"));
+  connect(BtnNuevo, &QToolButton::clicked, this, &TFormMain::BtnNuevoClick);
+  connect(BtnMostrarUltimo, &QToolButton::clicked, this, &TFormMain::BtnMostrarUltimoClick);
+  connect(BtnMostrar, &QToolButton::clicked, this, &TFormMain::BtnMostrarClick);
+  connect(BtnOcultar, &QToolButton::clicked, this, &TFormMain::BtnOcultarClick);
+}
+
+void TFormMain::ReadStartOptions() {
+  const QSize screen = ScreenSize();
+  state_.options = OptionsFile(state_.basePath).ReadStartOptions(screen.width(), screen.height());
+  dateVisible_ = false;
+  SetDateVisible(state_.options.dateVisible);
+  BtnExec->setVisible(state_.options.execButtonVisible);
+  BtnExplorer->setVisible(state_.options.foldersButtonVisible);
+}
+
+void TFormMain::FitToolbarWidth() {
+  const bool exec = !BtnExec->isHidden();
+  const bool explorer = !BtnExplorer->isHidden();
+  int newWidth = 0;
+  if (!exec && !explorer) {
+    newWidth = BtnBuscar->x() + BtnBuscar->width() + 3;
+  } else if (exec && explorer) {
+    BtnExplorer->move(BtnExec->x() + BtnExec->width() + 1, BtnExplorer->y());
+    newWidth = BtnExplorer->x() + BtnExplorer->width() + 3;
+  } else {
+    if (explorer) BtnExplorer->move(BtnExec->x(), BtnExplorer->y());
+    newWidth = BtnExec->x() + BtnExec->width() + 3;
+  }
+  resize(newWidth, height());
+  PanelSuperior->resize(newWidth, kTopStripHeight);
+  LabelCaption->resize(newWidth - kPanel2Width, kTopStripHeight);
+  Panel2->move(newWidth - kPanel2Width, 0);
+  PanelFecha->resize(newWidth, kDateStripHeight);
+  PanelBotones->resize(newWidth, kButtonRowHeight);
+}
+
+void TFormMain::SetDateVisible(bool visible) {
+  if (visible == dateVisible_) return;
+  dateVisible_ = visible;
+  const int rowTop = kTopStripHeight + (visible ? kDateStripHeight : 0);
+  if (visible) {
+    Timer1->start();
+    resize(width(), height() + kDateStripHeight);
+    PanelFecha->show();
+    RefreshDatePanel();
+  } else {
+    Timer1->stop();
+    PanelFecha->hide();
+    resize(width(), height() - kDateStripHeight);
+  }
+  PanelBotones->move(0, rowTop);
+}
+
+void TFormMain::RefreshDatePanel() {
+  if (!dateVisible_) return;
+  const QString text = ToQ(FormatDateTime("ddd dd mmm  hh:mm", Now()));
+  if (PanelFecha->text() != text) PanelFecha->setText(text);
+}
+
+void TFormMain::Timer1Timer() { RefreshDatePanel(); }
+
+void TFormMain::LoadToolbarPosition() {
+  const ScreenPoint p = OptionsFile(state_.basePath).ReadToolbarPosition();
+  move(p.x, p.y);
+}
+
+void TFormMain::SaveToolbarPosition() {
+  try {
+    OptionsFile(state_.basePath).WriteToolbarPosition({x(), y()});
+  } catch (const std::exception&) {
+    // The position is a convenience; a full disk must not keep the program open.
+  }
+}
+
+void TFormMain::UpdateNoteCountHints(bool exceptCalendar) {
+  const QString count = QString::number(notes_->CountNotes());
+  BtnMostrar->setToolTip((exceptCalendar ? QStringLiteral("Mostrar Todos, excepto calendario (")
+                                         : QStringLiteral("Mostrar Todos (")) +
+                         count + QLatin1Char(')'));
+  BtnOcultar->setToolTip(QStringLiteral("Ocultar Todos (") + count + QLatin1Char(')'));
+}
+
+void TFormMain::BtnNuevoClick() { notes_->CreateNote({}, true, 0, false); }
+
+void TFormMain::BtnOcultarClick() { notes_->HideAllNotes(); }
+
+void TFormMain::BtnMostrarClick() { notes_->ShowAllNotes(false); }
+
+void TFormMain::BtnMostrarUltimoClick() { notes_->ShowLastUsedNote(); }
+
+void TFormMain::BtnCerrarClick() {
+  reallyClose_ = false;
+  close();
+}
+
+void TFormMain::Exit1Click() {
+  if (Dialogs::Current().AskOkCancel(QStringLiteral("Cerrar Rezur Zelvano"),
+                                     QStringLiteral("Cerrar"), this))
+    CloseForGood();
+}
+
+void TFormMain::CloseForGood() {
+  reallyClose_ = true;
+  close();
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+  if (closingForGood_) return;
+  SaveToolbarPosition();
+  if (!reallyClose_) {
+    reallyClose_ = true;
+    notes_->CloseVisibleNotes();
+    if (TJCTrayIcon::Available())
+      hide();
+    else
+      HideToDesktopWithoutTray();
+    event->ignore();
+    return;
+  }
+  closingForGood_ = true;
+  state_.alarmsSuspended = true;
+  JCTrayIcon1->SetVisibleIcon(false);
+  notes_->CloseAllNotesForGood();
+  event->accept();
+  QApplication::quit();
+}
+
+// Without a notification area nothing could bring a hidden toolbar back, so it
+// becomes an ordinary window that waits minimised in the task bar.
+void TFormMain::HideToDesktopWithoutTray() {
+  setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Window);
+  setWindowTitle(QStringLiteral("Rezur Zelvano"));
+  showMinimized();
+  ShowMessageBox(QStringLiteral("Este escritorio no tiene \u00E1rea de notificaci\u00F3n: "
+                                "Rezur Zelvano sigue abierto, minimizado en la barra de tareas. "
+                                "Se cierra del todo cerrando esa ventana."),
+                 MessageType::Information, nullptr);
+}
+
+void TFormMain::JCTrayIcon1LeftClick() {
+  if (windowFlags() & Qt::Tool) {
+    show();
+  } else {
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
+    showNormal();
+  }
+  raise();
+  activateWindow();
+}
+
+void TFormMain::JCTrayIcon1RightClick() {
+  state_.alarmsSuspended = true;
+  const QPoint where = QCursor::pos();
+  raise();
+  activateWindow();
+  PopupMenu1->exec(where);
+  state_.alarmsSuspended = false;
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip && !state_.options.showHints) return true;
+  auto* strip = qobject_cast<QWidget*>(watched);
+  if (strip == PanelSuperior || strip == PanelFecha) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+      case QEvent::MouseButtonPress: PanelSuperiorMouseDown(strip, mouse); return true;
+      case QEvent::MouseMove: PanelSuperiorMouseMove(strip, mouse); return true;
+      case QEvent::MouseButtonRelease: PanelSuperiorMouseUp(mouse); return true;
+      default: break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TFormMain::PanelSuperiorMouseDown(QWidget*, QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  dragging_ = true;
+  dragOffset_ = event->position().toPoint();
+  QApplication::setOverrideCursor(Qt::SizeAllCursor);
+}
+
+// The grabbed point of either strip stays under the pointer: the position
+// inside the strip is taken as if it were relative to the window's origin.
+void TFormMain::PanelSuperiorMouseMove(QWidget*, QMouseEvent* event) {
+  if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
+  move(pos() + event->position().toPoint() - dragOffset_);
+}
+
+void TFormMain::PanelSuperiorMouseUp(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !dragging_) return;
+  dragging_ = false;
+  QApplication::restoreOverrideCursor();
+}
+
+}  // namespace rz

@@ -1,0 +1,101 @@
+#pragma once
+// The toolbar: a small borderless always-on-top window that lives for the whole
+// run, owns the notes and the run's state, and closes in three ways (to the
+// notification area, for good from the tray menu, or at the end of the session).
+#include <QPoint>
+#include <QWidget>
+#include <memory>
+
+#include "ui/app/AppState.h"
+
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolButton;
+class QFrame;
+
+namespace rz {
+
+class NoteManager;
+class TJCTrayIcon;
+
+class TFormMain : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFormMain(AppState& state, QWidget* parent = nullptr);
+  ~TFormMain() override;
+
+  AppState& State() { return state_; }
+  NoteManager& Notes() { return *notes_; }
+
+  void FitToolbarWidth();
+  void SetDateVisible(bool visible);
+  bool DateVisible() const { return dateVisible_; }
+  void RefreshDatePanel();
+  void LoadToolbarPosition();
+  void SaveToolbarPosition();
+  // The close of the end of a session or of a termination signal: everything
+  // is saved and nothing is asked.
+  void CloseForGood();
+  bool Dragging() const { return dragging_; }
+
+  // Hints with the number of notes; exceptCalendar picks the hint of a new note.
+  void UpdateNoteCountHints(bool exceptCalendar);
+
+  // Components, named by kind and role.
+  QFrame* PanelSuperior = nullptr;
+  QLabel* LabelCaption = nullptr;
+  QFrame* Panel2 = nullptr;
+  QToolButton* BtnKey = nullptr;
+  QToolButton* BtnCopiright = nullptr;
+  QToolButton* BtnAyuda = nullptr;
+  QToolButton* BtnCerrar = nullptr;
+  QLabel* PanelFecha = nullptr;
+  QFrame* PanelBotones = nullptr;
+  QToolButton* BtnNuevo = nullptr;
+  QToolButton* BtnMostrarUltimo = nullptr;
+  QToolButton* BtnMostrar = nullptr;
+  QToolButton* BtnOcultar = nullptr;
+  QToolButton* BtnFecha = nullptr;
+  QToolButton* BtnBuscar = nullptr;
+  QToolButton* BtnExec = nullptr;
+  QToolButton* BtnExplorer = nullptr;
+  TJCTrayIcon* JCTrayIcon1 = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QTimer* Timer1 = nullptr;
+
+  // Handlers.
+  void BtnCerrarClick();
+  void Exit1Click();
+  void BtnNuevoClick();
+  void BtnOcultarClick();
+  void BtnMostrarClick();
+  void BtnMostrarUltimoClick();
+  void JCTrayIcon1LeftClick();
+  void JCTrayIcon1RightClick();
+  void Timer1Timer();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildTopStrip();
+  void BuildButtonRow();
+  void ReadStartOptions();
+  void PanelSuperiorMouseDown(QWidget* strip, QMouseEvent* event);
+  void PanelSuperiorMouseMove(QWidget* strip, QMouseEvent* event);
+  void PanelSuperiorMouseUp(QMouseEvent* event);
+  void HideToDesktopWithoutTray();
+
+  AppState& state_;
+  std::unique_ptr<NoteManager> notes_;
+  bool reallyClose_ = true;   // `ReallyClose`
+  bool dragging_ = false;     // `Dragging`
+  QPoint dragOffset_;         // `DragOffset`
+  bool dateVisible_ = false;  // `DateVisible`
+  bool closingForGood_ = false;
+};
+
+}  // namespace rz

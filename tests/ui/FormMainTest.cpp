@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <filesystem>
+#include <QToolButton>
+
+#include "core/dates/Clock.h"
+#include "core/dates/DateFormat.h"
+#include "core/profile/ProfileFile.h"
+#include "support/MouseEvents.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "ui/app/NoteManager.h"
+#include "ui/app/Screen.h"
+#include "ui/app/TFormMain.h"
+#include "ui/notes/NoteCollection.h"
+#include "ui/notes/TFormNewRezur.h"
+
+namespace rz {
+namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
+
+// Monday 23 December 2002, 14:05:09.
+const TDateTime kNow = EncodeDate(2002, 12, 23) + EncodeTime(14, 5, 9);
+
+class FormMainTest : public ::testing::Test {
+ protected:
+  FormMainTest() {
+    SetTestScreenSize(QSize(1024, 768));
+    SetTestNow(kNow);
+    DateSettings::SetCurrent(DateSettings{});
+  }
+  ~FormMainTest() override {
+    form.reset();
+    for (TFormNewRezur* note : std::vector(NoteCollection::Notes())) delete note;
+    SetTestNow(std::nullopt);
+    SetTestScreenSize(std::nullopt);
+  }
+
+  std::string Base() const { return dir.File("rezur"); }
+  std::string Options() const { return dir.File("rezur.OPC"); }
+  std::string NotesFile() const { return dir.File("rezur.INI"); }
+  TFormMain& Start() {
+    state = std::make_unique<AppState>(Base());
+    form = std::make_unique<TFormMain>(*state);
+    return *form;
+  }
+  std::vector<TFormNewRezur*> Notes() const { return NoteCollection::Notes(); }
+
+  test::TempDir dir;
+  test::ScriptedDialogs dialogs;
+  std::unique_ptr<AppState> state;
+  std::unique_ptr<TFormMain> form;
+};
+
+std::string Note(const std::string& id, const std::string& keys) { return "[" + id + "]\r\n" + keys; }
+
+TEST_F(FormMainTest, StartsWithDefaultsWhenThereIsNoFile) {
+  TFormMain& f = Start();
+  EXPECT_EQ(f.pos(), QPoint(10, 10));
+  EXPECT_EQ(f.size(), QSize(158, 48));  // both launcher buttons and the date strip
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.PanelFecha->text().toStdString(), "Lun 23 Dic  14:05");
+  EXPECT_EQ(f.LabelCaption->text(), QStringLiteral(" Rezur Zelvano"));
+  EXPECT_EQ(state->options.edgeMargin, 100);
+  EXPECT_TRUE(Notes().empty());
+  EXPECT_FALSE(std::filesystem::exists(Options()));  // starting writes nothing
+}
+
+TEST_F(FormMainTest, ToolbarWidthFollowsTheLauncherButtons) {
+  const struct {
+    const char* exes;
+    const char* folders;
+    int width;
+    int explorerLeft;
+  } cases[] = {{"N", "N", 116, -1}, {"S", "S", 158, 137}, {"S", "N", 139, -1}, {"N", "S", 139, 118}};
+  for (const auto& c : cases) {
+    WriteBytes(Options(), std::string("[INICIO]\r\nACTIVAREXES=") + c.exes + "\r\nACTIVARFOLDERS=" +
+                              c.folders + "\r\nFECHAVISIBLE=N\r\n");
+    TFormMain& f = Start();
+    EXPECT_EQ(f.width(), c.width) << c.exes << c.folders;
+    EXPECT_EQ(f.height(), 36);
+    if (c.explorerLeft >= 0) {
+      EXPECT_EQ(f.BtnExplorer->x(), c.explorerLeft);
+    }
+  }
+}
+
+TEST_F(FormMainTest, DateStripGrowsTheWindowOnce) {
+  WriteBytes(Options(), "[INICIO]\r\nFECHAVISIBLE=N\r\n");
+  TFormMain& f = Start();
+  EXPECT_EQ(f.height(), 36);
+  f.SetDateVisible(true);
+  f.SetDateVisible(true);
+  EXPECT_EQ(f.height(), 48);
+  EXPECT_EQ(f.PanelBotones->y(), 28);
+  f.SetDateVisible(false);
+  EXPECT_EQ(f.height(), 36);
+}
+
+TEST_F(FormMainTest, DraggingEitherStripMovesTheWindowAndOnlyWithTheLeftButton) {
+  TFormMain& f = Start();
+  for (QWidget* strip : {static_cast<QWidget*>(f.PanelSuperior), static_cast<QWidget*>(f.PanelFecha)}) {
+    const QPoint start = f.pos();
+    test::Press(strip, {5, 4});
+    EXPECT_TRUE(f.Dragging());
+    test::MoveHeld(strip, {35, 24});
+    test::Release(strip, {35, 24});
+    EXPECT_FALSE(f.Dragging());
+    EXPECT_EQ(f.pos(), start + QPoint(30, 20));
+  }
+  const QPoint before = f.pos();
+  test::Press(f.PanelSuperior, {5, 4}, Qt::RightButton);
+  EXPECT_FALSE(f.Dragging());
+  test::MoveHeld(f.PanelSuperior, {50, 10}, Qt::RightButton);
+  EXPECT_EQ(f.pos(), before);
+  EXPECT_FALSE(std::filesystem::exists(Options()));  // moving writes nothing
+}
+
+TEST_F(FormMainTest, StoredNotesStackAndFollowTheOpeningRules) {
+  const std::string today = "FECHAPOSIT=23/12/2002\r\n";
+  WriteBytes(NotesFile(), Note("A", "POSX=100\r\nPOSY=100\r\n" + today) +
+                              Note("B", "POSX=100\r\nPOSY=100\r\nFECHAPOSIT=01/01/2002\r\n") +
+                              Note("C", "POSX=100\r\nPOSY=100\r\nOPENONLYCALEN=S\r\n" + today) +
+                              Note("D", "POSX=302\r\nPOSY=300\r\n" + today) +
+                              Note("E", "POSX=300\r\nPOSY=303\r\n" + today));
+  TFormMain& f = Start();
+  const auto notes = Notes();
+  ASSERT_EQ(notes.size(), 5u);
+  EXPECT_EQ(notes[0]->pos(), QPoint(100, 100));
+  EXPECT_EQ(notes[1]->pos(), QPoint(105, 105));
+  EXPECT_EQ(notes[2]->pos(), QPoint(110, 110));
+  EXPECT_EQ(notes[3]->pos(), QPoint(302, 300));
+  EXPECT_EQ(notes[4]->pos(), QPoint(300, 303));  // 3 pixels off: no collision
+  // Only today's notes show, and a calendar-only one of today is no longer so.
+  EXPECT_TRUE(notes[0]->isVisible());
+  EXPECT_FALSE(notes[1]->isVisible());
+  EXPECT_TRUE(notes[2]->isVisible());
+  EXPECT_FALSE(notes[2]->IsOpenOnlyFromCalendar());
+  EXPECT_EQ(f.BtnMostrar->toolTip(), QStringLiteral("Mostrar Todos, excepto calendario (5)"));
+  EXPECT_EQ(f.BtnOcultar->toolTip(), QStringLiteral("Ocultar Todos (5)"));
+}
+
+TEST_F(FormMainTest, OpeningRulesWithoutTodayOnlyAndWithoutOpening) {
+  const std::string notes = Note("A", "FECHAPOSIT=01/01/2002\r\n") +
+                            Note("B", "POSX=50\r\nOPENONLYCALEN=S\r\n");
+  const struct {
+    const char* options;
+    bool aVisible;
+  } cases[] = {{"[INICIO]\r\nABRIRPOSITDELDIA=N\r\n", true}, {"[INICIO]\r\nABRIRPOSIT=N\r\n", false}};
+  for (const auto& c : cases) {
+    WriteBytes(NotesFile(), notes);
+    WriteBytes(Options(), c.options);
+    Start();
+    EXPECT_EQ(Notes()[0]->isVisible(), c.aVisible);
+    EXPECT_FALSE(Notes()[1]->isVisible());
+    form.reset();
+    for (TFormNewRezur* note : std::vector(NoteCollection::Notes())) delete note;
+  }
+}
+
+TEST_F(FormMainTest, ShowAndHideAllWithCountsAndTheLastUsedNote) {
+  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
+  WriteBytes(NotesFile(), Note("A", "POSX=10\r\n") + Note("B", "POSX=50\r\nULTIMOUSADO=99\r\n") +
+                              Note("C", "POSX=90\r\nOPENONLYCALEN=S\r\n") +
+                              Note("D", "POSX=130\r\nOPENONLYCALEN=S\r\n"));
+  TFormMain& f = Start();
+  auto notes = Notes();
+  notes[3]->show();  // a calendar-only note opened in this run
+  f.BtnOcultarClick();
+  for (TFormNewRezur* n : notes) EXPECT_FALSE(n->isVisible());
+  EXPECT_EQ(f.BtnMostrar->toolTip(), QStringLiteral("Mostrar Todos (4)"));
+  EXPECT_EQ(f.BtnOcultar->toolTip(), QStringLiteral("Ocultar Todos (4)"));
+
+  f.BtnMostrarClick();
+  EXPECT_TRUE(notes[0]->isVisible() && notes[1]->isVisible() && notes[3]->isVisible());
+  EXPECT_FALSE(notes[2]->isVisible());
+
+  f.BtnMostrarUltimoClick();
+  EXPECT_FALSE(notes[0]->isVisible());
+  EXPECT_TRUE(notes[1]->isVisible());
+
+  TFormNewRezur::ClearLastUsedMarks();
+  f.BtnMostrarUltimoClick();
+  for (TFormNewRezur* n : notes) EXPECT_FALSE(n->isVisible());
+}
+
+TEST_F(FormMainTest, NewNoteFollowsTheMouseUntilPlaced) {
+  TFormMain& f = Start();
+  f.BtnNuevo->click();
+  ASSERT_EQ(Notes().size(), 1u);
+  TFormNewRezur* note = Notes()[0];
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_TRUE(state->placingNewNote);
+  EXPECT_EQ(note->size(), QSize(200, 350));
+  EXPECT_EQ(f.BtnMostrar->toolTip(), QStringLiteral("Mostrar Todos, excepto calendario (1)"));
+}
+
+TEST_F(FormMainTest, CloseButtonHidesNotesSavesThemAndThePosition) {
+  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
+  WriteBytes(NotesFile(), Note("A", "POSX=10\r\nTITULO=uno\r\n") + Note("B", "POSX=60\r\nTITULO=dos\r\n"));
+  TFormMain& f = Start();
+  Notes()[1]->hide();
+  f.move(40, 30);
+  f.BtnCerrarClick();
+  EXPECT_FALSE(f.isVisible() && !f.isMinimized());
+  EXPECT_FALSE(Notes()[0]->isVisible());
+  ASSERT_EQ(Notes().size(), 2u);  // hidden, not destroyed
+  EXPECT_EQ(ProfileFile(Options()).ReadValue("POSICION", "POSX"), "40");
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "COLOR"), "$00DBFFFF");  // the visible note saved
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("B", "COLOR"), "");           // the hidden one not
+  f.JCTrayIcon1LeftClick();
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.pos(), QPoint(40, 30));
+  EXPECT_FALSE(Notes()[0]->isVisible());
+}
+
+TEST_F(FormMainTest, TrayMenuCloseAsksAndClosesForGood) {
+  WriteBytes(NotesFile(), Note("A", "POSX=10\r\nTITULO=uno\r\n"));
+  TFormMain& f = Start();
+  dialogs.answers = {false};
+  f.Exit1Click();
+  EXPECT_EQ(dialogs.shown.back(), QStringLiteral("Cerrar Rezur Zelvano"));
+  EXPECT_EQ(Notes().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(Options()));  // cancelled: not even the position
+
+  dialogs.answers = {true};
+  f.Exit1Click();
+  EXPECT_TRUE(Notes().empty());
+  EXPECT_TRUE(state->alarmsSuspended);
+  EXPECT_EQ(ProfileFile(Options()).ReadValue("POSICION", "POSX"), "10");
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "uno");
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "COLOR"), "$00DBFFFF");
+}
+
+TEST_F(FormMainTest, EndOfSessionClosesWithoutAsking) {
+  WriteBytes(NotesFile(), Note("A", "TITULO=uno\r\n"));
+  TFormMain& f = Start();
+  f.CloseForGood();
+  EXPECT_TRUE(dialogs.shown.isEmpty());
+  EXPECT_TRUE(Notes().empty());
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "ULTIMOUSADO"), "0");
+}
+
+TEST_F(FormMainTest, TrayRightClickSuspendsAlarmsWhileTheMenuIsOpen) {
+  TFormMain& f = Start();
+  bool suspendedWhileOpen = false;
+  QTimer::singleShot(0, &f, [&] {
+    suspendedWhileOpen = state->alarmsSuspended;
+    f.PopupMenu1->close();
+  });
+  f.JCTrayIcon1RightClick();
+  EXPECT_TRUE(suspendedWhileOpen);
+  EXPECT_FALSE(state->alarmsSuspended);
+}
+
+}  // namespace
+}  // namespace rz
