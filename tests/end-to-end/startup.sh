@@ -34,8 +34,13 @@ eval "$(xdotool getwindowgeometry --shell "$toolbar")"
 "$work/rezur" &
 second=$!
 warning=$(wait_window '^Warning$') || fail "the second start showed no warning"
-xdotool key --window "$warning" Return
-for _ in $(seq 50); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
+# Without a window manager the box gets the keyboard focus by hand.
+for _ in $(seq 50); do
+  kill -0 "$second" 2>/dev/null || break
+  warning=$(xdotool search --onlyvisible --name '^Warning$' 2>/dev/null | head -1) || true
+  [ -n "$warning" ] && { xdotool windowfocus "$warning" key Return 2>/dev/null || true; }
+  sleep 0.1
+done
 kill -0 "$second" 2>/dev/null && fail "the second instance did not end"
 kill -0 "$first" 2>/dev/null || fail "the first instance ended"
 [ "$(xdotool search --onlyvisible --name '^Rezur Zelvano$' | wc -l)" = 1 ] || fail "more than one toolbar"
