@@ -18,6 +18,8 @@
 #include "ui/app/Screen.h"
 #include "ui/app/TJCTrayIcon.h"
 #include "ui/app/TextCodec.h"
+#include "ui/notes/PanelColor.h"
+#include "ui/notes/ScreenCursor.h"
 #include "ui/widgets/ButtonPictures.h"
 
 namespace rz {
@@ -35,12 +37,13 @@ QFont ToolbarFont() {
   return font;
 }
 
-QFrame* StripPanel(QWidget* parent, QRgb rgb) {
+// Colour values of the strips (0x00BBGGRR).
+constexpr TColor kTopStripColor = 8454016;  // RGB 80FF80
+constexpr TColor kButtonRowColor = 4194304;  // RGB 000040
+
+QFrame* StripPanel(QWidget* parent, TColor color) {
   auto* panel = new QFrame(parent);
-  panel->setAutoFillBackground(true);
-  QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, QColor(rgb));
-  panel->setPalette(palette);
+  SetPanelColor(*panel, color);
   return panel;
 }
 
@@ -104,17 +107,17 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
 TFormMain::~TFormMain() { qApp->removeEventFilter(this); }
 
 void TFormMain::BuildTopStrip() {
-  PanelSuperior = StripPanel(this, qRgb(0x80, 0xFF, 0x80));
+  PanelSuperior = StripPanel(this, kTopStripColor);
   PanelSuperior->setGeometry(0, 0, width(), kTopStripHeight);
   LabelCaption = new QLabel(PanelSuperior);
   LabelCaption->setGeometry(0, 0, width() - kPanel2Width, kTopStripHeight);
   LabelCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   LabelCaption->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  Panel2 = StripPanel(PanelSuperior, qRgb(0x80, 0xFF, 0x80));
+  Panel2 = StripPanel(PanelSuperior, kTopStripColor);
   Panel2->setGeometry(width() - kPanel2Width, 0, kPanel2Width, kTopStripHeight);
   BtnKey = FlatButton(Panel2, QStringLiteral("Clave de Acceso"),
-                      GlyphPicture(QStringLiteral("\u26BF"), QColor(0x80, 0x60, 0)), {6, 0, 19, 16});
+                      GlyphPicture(QStringLiteral("C"), QColor(0x80, 0x60, 0)), {6, 0, 19, 16});
   BtnKey->setCheckable(true);
   BtnCopiright = FlatButton(Panel2, QStringLiteral("Configurar"),
                             GlyphPicture(QStringLiteral("\u2699"), Qt::darkGray), {25, 0, 17, 16});
@@ -139,7 +142,7 @@ void TFormMain::BuildTopStrip() {
 }
 
 void TFormMain::BuildButtonRow() {
-  PanelBotones = StripPanel(this, qRgb(0, 0, 0x40));
+  PanelBotones = StripPanel(this, kButtonRowColor);
   PanelBotones->setGeometry(0, kTopStripHeight, width(), kButtonRowHeight);
   const QColor ink(0xFF, 0xFF, 0xC0);
   const auto button = [&](const char* hint, const char* glyph, int left) {
@@ -322,8 +325,8 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   if (strip == PanelSuperior || strip == PanelFecha) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
-      case QEvent::MouseButtonPress: PanelSuperiorMouseDown(strip, mouse); return true;
-      case QEvent::MouseMove: PanelSuperiorMouseMove(strip, mouse); return true;
+      case QEvent::MouseButtonPress: PanelSuperiorMouseDown(mouse); return true;
+      case QEvent::MouseMove: PanelSuperiorMouseMove(mouse); return true;
       case QEvent::MouseButtonRelease: PanelSuperiorMouseUp(mouse); return true;
       default: break;
     }
@@ -331,16 +334,16 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TFormMain::PanelSuperiorMouseDown(QWidget*, QMouseEvent* event) {
+void TFormMain::PanelSuperiorMouseDown(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   dragging_ = true;
   dragOffset_ = event->position().toPoint();
-  QApplication::setOverrideCursor(Qt::SizeAllCursor);
+  ScreenCursor::Set(Qt::SizeAllCursor);
 }
 
 // The grabbed point of either strip stays under the pointer: the position
 // inside the strip is taken as if it were relative to the window's origin.
-void TFormMain::PanelSuperiorMouseMove(QWidget*, QMouseEvent* event) {
+void TFormMain::PanelSuperiorMouseMove(QMouseEvent* event) {
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
   move(pos() + event->position().toPoint() - dragOffset_);
 }
@@ -348,7 +351,7 @@ void TFormMain::PanelSuperiorMouseMove(QWidget*, QMouseEvent* event) {
 void TFormMain::PanelSuperiorMouseUp(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !dragging_) return;
   dragging_ = false;
-  QApplication::restoreOverrideCursor();
+  ScreenCursor::Reset();
 }
 
 }  // namespace rz

@@ -84,8 +84,8 @@ class TFormMain : public QWidget {
   void BuildTopStrip();
   void BuildButtonRow();
   void ReadStartOptions();
-  void PanelSuperiorMouseDown(QWidget* strip, QMouseEvent* event);
-  void PanelSuperiorMouseMove(QWidget* strip, QMouseEvent* event);
+  void PanelSuperiorMouseDown(QMouseEvent* event);
+  void PanelSuperiorMouseMove(QMouseEvent* event);
   void PanelSuperiorMouseUp(QMouseEvent* event);
   void HideToDesktopWithoutTray();
 

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# A notes file written by hand (Windows-1252, CR LF) opens with every note where
+# it says; SIGTERM saves everything, and the saved file reloads identically.
+set -euo pipefail
+rezur="$1"
+notes_tool="$2"
+work="$(mktemp -d)"
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+cp "$rezur" "$work/rezur"
+mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime" HOME="$work" LC_ALL=C.UTF-8
+
+printf '[INICIO]\r\nABRIRPOSITDELDIA=N\r\n' > "$work/rezur.OPC"
+# Two notes at one place, one elsewhere; accented text as single Windows-1252 bytes.
+python3 - "$work/rezur.INI" <<'PY'
+import sys
+lines = ["[REZUR--> 01/02/26 10:00:00 00000000000001]", "DATOS0=Caf\xe9 y ma\xf1ana<<CRCF>>segunda l\xednea",
+         "POSX=100", "POSY=120", "POSW=220", "POSH=180", "TITULO=Compra", "FECHAPOSIT=01/02/2026",
+         "[REZUR--> 01/02/26 10:00:01 00000000000002]", "DATOS0=otra", "POSX=100", "POSY=120",
+         "POSW=150", "POSH=150",
+         "[REZUR--> 01/02/26 10:00:02 00000000000003]", "DATOS0=tercera", "POSX=500", "POSY=300",
+         "POSW=200", "POSH=200"]
+open(sys.argv[1], "wb").write(("\r\n".join(lines) + "\r\n").encode("cp1252"))
+PY
+
+display=":$((100 + RANDOM % 800))"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+export DISPLAY="$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+fail() { echo "FAIL: $*"; exit 1; }
+
+run_and_stop() {
+  "$work/rezur" &
+  local pid=$!
+  for _ in $(seq 100); do
+    [ "$(xdotool search --onlyvisible --name '^Rezur$' 2>/dev/null | wc -l)" -ge 3 ] && break
+    sleep 0.1
+  done
+  geometry=$(for id in $(xdotool search --onlyvisible --name '^Rezur$'); do
+    xdotool getwindowgeometry --shell "$id" | tr '\n' ' '; echo; done | sort)
+  kill -TERM "$pid"
+  wait "$pid" || fail "exit status $?"
+}
+
+run_and_stop
+echo "$geometry" | grep -q 'X=100 Y=120 WIDTH=220 HEIGHT=180' || fail "first note misplaced: $geometry"
+echo "$geometry" | grep -q 'X=105 Y=125 WIDTH=150 HEIGHT=150' || fail "second note not stacked: $geometry"
+echo "$geometry" | grep -q 'X=500 Y=300 WIDTH=200 HEIGHT=200' || fail "third note misplaced: $geometry"
+cp "$work/rezur.INI" "$work/first.INI"
+"$notes_tool" export "$work/rezur.INI" --json > "$work/first.json"
+python3 - "$work/first.json" <<'PY' || fail "export lost the text"
+import json, sys
+notes = json.load(open(sys.argv[1]))
+notes = notes["notes"] if isinstance(notes, dict) else notes
+texts = [n["text"] for n in notes]
+assert len(notes) == 3, notes
+assert "Café y mañana\r\nsegunda línea" in texts, texts
+PY
+
+run_and_stop
+cmp -s "$work/first.INI" "$work/rezur.INI" || fail "the second save changed the file: $(diff <(cat -A "$work/first.INI") <(cat -A "$work/rezur.INI"))"
+echo "notes_file: ok"
