@@ -101,14 +101,19 @@ TEST(ProfileFile, ValuesCannotBreakTheFileApart) {
 
 TEST(ProfileFile, EraseSectionAndDuplicates) {
   TempDir dir;
-  WriteBytes(dir.File("n.INI"), "[A]\r\nX=1\r\n[B]\r\nY=2\r\n[a]\r\nX=3\r\nZ=4\r\n");
+  const std::string dup = "[A]\r\nX=1\r\n[B]\r\nY=2\r\n[a]\r\nX=3\r\nZ=4\r\n";
+  WriteBytes(dir.File("n.INI"), dup);
   ProfileFile file(dir.File("n.INI"));
-  EXPECT_EQ(file.ListSections(), (Names{"A", "B"}));  // the first of duplicates is the section
-  EXPECT_EQ(file.ReadValue("A", "X"), "1");
+  EXPECT_EQ(file.ListSections(), (Names{"B", "a"}));  // the last of duplicates is the section
+  EXPECT_EQ(file.ReadValue("A", "X"), "3");
+  // Written again, it goes to the end; the other copy keeps its bytes and is
+  // not merged into, so the same section answers at the next start.
   file.EraseSection("A");
-  EXPECT_EQ(file.ListSections(), (Names{"B", "a"}));  // the later one was kept and now counts
-  EXPECT_EQ(file.ReadValue("A", "Z"), "4");
-  EXPECT_EQ(ReadBytes(dir.File("n.INI")), "[B]\r\nY=2\r\n[a]\r\nX=3\r\nZ=4\r\n");
+  file.WriteValue("A", "X", "5");
+  EXPECT_EQ(ReadBytes(dir.File("n.INI")), "[A]\r\nX=1\r\n[B]\r\nY=2\r\n[A]\r\nX=5\r\n");
+  EXPECT_EQ(ProfileFile(dir.File("n.INI")).ReadValue("A", "X"), "5");
+  file.EraseSection("B");
+  EXPECT_EQ(file.ListSections(), (Names{"A"}));
 }
 
 TEST(ProfileFile, NeverWritesStaleContentOverAnotherProgramsChange) {

@@ -8,6 +8,7 @@
 
 #include "core/dates/Clock.h"
 #include "core/dates/DateFormat.h"
+#include "core/profile/FilesIni.h"
 #include "core/profile/ProfileFile.h"
 #include "support/MouseEvents.h"
 #include "support/ScriptedDialogs.h"

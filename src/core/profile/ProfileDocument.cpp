@@ -85,7 +85,7 @@ void ProfileDocument::Index(std::size_t section) {
 
 const ProfileDocument::Section* ProfileDocument::Find(std::string_view section) const {
   const auto it = sectionIndex_.find(UpperCase(section));
-  return it == sectionIndex_.end() ? nullptr : &sections_[it->second.front()];
+  return it == sectionIndex_.end() ? nullptr : &sections_[it->second.back()];
 }
 
 bool ProfileDocument::HasValue(std::string_view section, std::string_view key) const {
@@ -125,10 +125,15 @@ std::vector<std::string> ProfileDocument::Keys(std::string_view section) const {
   return keys;
 }
 
+bool ProfileDocument::IsLive(std::size_t section) const {
+  const auto it = sectionIndex_.find(UpperCase(sections_[section].name));
+  return it != sectionIndex_.end() && it->second.back() == section;
+}
+
 std::vector<std::string> ProfileDocument::Sections() const {
   std::vector<std::string> names;
   for (std::size_t i = 1; i < sections_.size(); ++i)
-    if (!sections_[i].erased && sectionIndex_.at(UpperCase(sections_[i].name)).front() == i)
+    if (!sections_[i].erased && IsLive(i))
       names.push_back(sections_[i].name);
   return names;
 }
@@ -141,7 +146,7 @@ bool ProfileDocument::SectionExists(std::string_view section) const {
 ProfileDocument::Section& ProfileDocument::FindOrAppend(std::string_view section) {
   const std::string upper = UpperCase(section);
   if (const auto it = sectionIndex_.find(upper); it != sectionIndex_.end())
-    return sections_[it->second.front()];
+    return sections_[it->second.back()];
   // The line before the new header must end, or the header would join it.
   for (auto s = sections_.rbegin(); s != sections_.rend(); ++s) {
     if (s->lines.empty()) continue;  // tombstones
@@ -185,14 +190,15 @@ void ProfileDocument::SetValue(std::string_view section, std::string_view key,
 void ProfileDocument::EraseSection(std::string_view section) {
   const auto it = sectionIndex_.find(UpperCase(section));
   if (it == sectionIndex_.end()) return;
-  // The slot stays as an empty tombstone so that every other index stays valid;
-  // a later section of the same name, if any, becomes the live one.
-  Section& s = sections_[it->second.front()];
+  // The slot stays as an empty tombstone so that every other index stays
+  // valid. Other sections of the same name (a hand-edited file may hold them)
+  // keep their lines untouched but no longer answer to the name, so nothing
+  // written afterwards is merged into them.
+  Section& s = sections_[it->second.back()];
   s.lines.clear();
   s.keyLine.clear();
   s.erased = true;
-  it->second.erase(it->second.begin());
-  if (it->second.empty()) sectionIndex_.erase(it);
+  sectionIndex_.erase(it);
 }
 
 }  // namespace rz

@@ -44,10 +44,13 @@ class ProfileDocument {
   static std::string ValueOfLine(const std::string& text);
   void Index(std::size_t section);
   const Section* Find(std::string_view section) const;
+  bool IsLive(std::size_t section) const;
   Section& FindOrAppend(std::string_view section);
 
   std::vector<Section> sections_;  // sections_[0] holds the lines before the first header
-  // Upper-case name -> every section of that name in file order; the first is the live one.
+  // Upper-case name -> every section of that name in file order. The last is
+  // the live one: a section written again goes to the end of the file, so the
+  // same one answers before and after the next start.
   std::unordered_map<std::string, std::vector<std::size_t>> sectionIndex_;
 };
 

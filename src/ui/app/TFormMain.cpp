@@ -72,6 +72,7 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   resize(kResourceWidth, kTopStripHeight + kButtonRowHeight);
   BuildTopStrip();
   BuildButtonRow();
+  state_.setToolbarStripColor = [this](TColor color) { SetPanelColor(*PanelSuperior, color); };
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(10000);
@@ -104,7 +105,10 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   qApp->installEventFilter(this);  // tooltips follow the user's switch in every window
 }
 
-TFormMain::~TFormMain() { qApp->removeEventFilter(this); }
+TFormMain::~TFormMain() {
+  state_.setToolbarStripColor = nullptr;
+  qApp->removeEventFilter(this);
+}
 
 void TFormMain::BuildTopStrip() {
   PanelSuperior = StripPanel(this, kTopStripColor);
@@ -321,13 +325,17 @@ void TFormMain::JCTrayIcon1RightClick() {
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ToolTip && !state_.options.showHints) return true;
-  auto* strip = qobject_cast<QWidget*>(watched);
-  if (strip == PanelSuperior || strip == PanelFecha) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
+  if (watched == PanelSuperior || watched == PanelFecha) {
     switch (event->type()) {
-      case QEvent::MouseButtonPress: PanelSuperiorMouseDown(mouse); return true;
-      case QEvent::MouseMove: PanelSuperiorMouseMove(mouse); return true;
-      case QEvent::MouseButtonRelease: PanelSuperiorMouseUp(mouse); return true;
+      case QEvent::MouseButtonPress:
+        PanelSuperiorMouseDown(static_cast<QMouseEvent*>(event));
+        return true;
+      case QEvent::MouseMove:
+        PanelSuperiorMouseMove(static_cast<QMouseEvent*>(event));
+        return true;
+      case QEvent::MouseButtonRelease:
+        PanelSuperiorMouseUp(static_cast<QMouseEvent*>(event));
+        return true;
       default: break;
     }
   }
