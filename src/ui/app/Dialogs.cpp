@@ -11,6 +11,16 @@ namespace {
 
 Dialogs* replacement = nullptr;
 
+bool RunOkCancel(const QString& text, const QString& caption, std::optional<QPoint> topLeft,
+                 QWidget* parent) {
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+  if (topLeft) box.move(*topLeft);  // a moved box is not centred again when shown
+  box.exec();
+  return box.clickedButton() == ok;
+}
+
 }  // namespace
 
 Dialogs& Dialogs::Current() {
@@ -43,11 +53,12 @@ bool QtDialogs::AskYesNo(const QString& text, QWidget* parent) {
 }
 
 bool QtDialogs::AskOkCancel(const QString& text, const QString& caption, QWidget* parent) {
-  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
-  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-  box.exec();
-  return box.clickedButton() == ok;
+  return RunOkCancel(text, caption, std::nullopt, parent);
+}
+
+bool QtDialogs::AskOkCancelAt(const QString& text, const QString& caption, QPoint topLeft,
+                              QWidget* parent) {
+  return RunOkCancel(text, caption, topLeft, parent);
 }
 
 std::optional<QString> QtDialogs::InputBox(const QString& caption, const QString& prompt,

@@ -3,6 +3,7 @@
 // so that tests can answer them without a modal loop.
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QString>
 #include <optional>
 
@@ -22,6 +23,12 @@ class Dialogs {
   virtual bool AskYesNo(const QString& text, QWidget* parent) = 0;
   // Buttons OK and Cancel; true only for OK.
   virtual bool AskOkCancel(const QString& text, const QString& caption, QWidget* parent) = 0;
+  // As AskOkCancel, with the box's top-left corner at topLeft on the screen.
+  // A replacement that does not place boxes answers as AskOkCancel.
+  virtual bool AskOkCancelAt(const QString& text, const QString& caption, QPoint /*topLeft*/,
+                             QWidget* parent) {
+    return AskOkCancel(text, caption, parent);
+  }
   // One-line input box; nothing when cancelled.
   virtual std::optional<QString> InputBox(const QString& caption, const QString& prompt,
                                           const QString& initial, QWidget* parent) = 0;
@@ -39,6 +46,8 @@ class QtDialogs : public Dialogs {
   void ShowMessageBox(const QString& text, MessageType type, QWidget* parent) override;
   bool AskYesNo(const QString& text, QWidget* parent) override;
   bool AskOkCancel(const QString& text, const QString& caption, QWidget* parent) override;
+  bool AskOkCancelAt(const QString& text, const QString& caption, QPoint topLeft,
+                     QWidget* parent) override;
   std::optional<QString> InputBox(const QString& caption, const QString& prompt,
                                   const QString& initial, QWidget* parent) override;
   std::optional<QFont> ChooseFont(const QFont& initial, QWidget* parent) override;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QWindow>
@@ -14,8 +15,12 @@
 #include "core/dates/Clock.h"
 #include "core/dates/DateFormat.h"
 #include "core/errors/Errors.h"
+#include "core/notes/AlarmRules.h"
+#include "core/profile/FilesIni.h"
+#include "core/profile/ProfileFile.h"
 #include "core/scramble/Scramble.h"
 #include "ui/app/AppState.h"
+#include "ui/app/Dialogs.h"
 #include "ui/app/Screen.h"
 #include "ui/app/TextCodec.h"
 #include "ui/notes/NoteButtonColumn.h"
@@ -23,6 +28,8 @@
 #include "ui/notes/NoteGeometry.h"
 #include "ui/notes/PanelColor.h"
 #include "ui/notes/ScreenCursor.h"
+#include "ui/notes/TFormColores.h"
+#include "ui/notes/TFormSetAlarma.h"
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/ColorValue.h"
 #include "ui/widgets/THighButton.h"
@@ -32,16 +39,15 @@ namespace {
 
 constexpr char kDatePattern[] = "dddd, dd/mmm/yy";
 constexpr char kStampPattern[] = "dd/mmm/yy   hh:mm:ss";
-constexpr char kAlarmPattern[] = "dd/mmm/yyyy    hh:mm:ss";
-constexpr char kLoadedAlarmPattern[] = "dd/mmm/yyyy hh:mm:ss";
 constexpr uint32_t kCaptionColor = 65280;  // #00FF00
-constexpr uint32_t kAlarmColor = 255;      // red
 constexpr uint32_t kCalendarOnColor = 255;
 constexpr uint32_t kCalendarOffColor = 8388608;  // navy
 constexpr int kSmallSize = 100;
 constexpr int kStepOff = 5;
 constexpr int kSameSpot = 3;
 constexpr int kLastUsed = 99;
+// A ring that may still be blinking gets this long to finish before the note goes.
+constexpr int kDeleteWaitMs = 500;
 constexpr Qt::CursorShape kMovingCursor = Qt::ClosedHandCursor;
 constexpr Qt::CursorShape kResizeModeCursor = Qt::SizeAllCursor;
 
@@ -73,6 +79,7 @@ TFormNewRezur::TFormNewRezur(AppState& state)
   BuildCaption();
   BuildMemoPanel();
   TimerAlarma.setInterval(1000);
+  ConnectCommands();
   SetAlarm(0);
   SetNoteDate(Today());
   Panelbotones->setVisible(state_.options.noteButtonsVisible);
@@ -263,15 +270,15 @@ void TFormNewRezur::ShowText(bool show) {
 }
 
 void TFormNewRezur::SetAlarm(TDateTime time) {
-  if (time != 0) {
-    ShowAlarmSigns(time, QStringLiteral("ALARMA= ") + Formatted(kAlarmPattern, time));
+  if (time != kNoAlarm) {
+    ShowAlarmSigns(time, ToQ(AlarmHintAfterSet(time)));
     alarmFirstRing_ = true;
   } else {
-    alarmTime_ = 0;
-    Panelbotones->BtnAlarma->setToolTip(QStringLiteral("Fijar Alarma"));
+    alarmTime_ = kNoAlarm;
+    Panelbotones->BtnAlarma->setToolTip(ToQ(kNoAlarmHint));
     TimerAlarma.stop();
     Panelbotones->ShapeAlarma->hide();
-    SetPanelColor(*PanelCerrarRezur, kNoteYellow);
+    SetPanelColor(*PanelCerrarRezur, kNoAlarmPanelColor);
   }
   section_.MarkChanged(NoteStep::Alarm);
 }
@@ -281,7 +288,7 @@ void TFormNewRezur::ShowAlarmSigns(TDateTime time, const QString& hint) {
   TimerAlarma.start();
   Panelbotones->BtnAlarma->setToolTip(hint);
   Panelbotones->ShapeAlarma->show();
-  SetPanelColor(*PanelCerrarRezur, kAlarmColor);
+  SetPanelColor(*PanelCerrarRezur, kAlarmSetPanelColor);
 }
 
 void TFormNewRezur::ClearLastUsedMarks() {
@@ -327,10 +334,8 @@ void TFormNewRezur::ApplyLoaded(const NoteData& data, std::uint16_t steps) {
     if (IsEncrypted()) ShowText(CanShowText());
     SetMemoText(data.text);
   }
-  if (Ran(steps, NoteStep::Alarm) && data.alarmTime != 0)
-    ShowAlarmSigns(data.alarmTime, QStringLiteral("ALARMA= ") +
-                                       Formatted(kLoadedAlarmPattern, data.alarmTime) +
-                                       QStringLiteral(" // \"Clic\" Desactivar"));
+  if (Ran(steps, NoteStep::Alarm) && data.alarmTime != kNoAlarm)
+    ShowAlarmSigns(data.alarmTime, ToQ(AlarmHintAfterLoad(data.alarmTime)));
   Panelbotones->BtnEncrip->setChecked(IsEncrypted());
   if (Ran(steps, NoteStep::Position)) ApplyLoadedPosition(data);
   if (Ran(steps, NoteStep::Font)) ApplyLoadedFont(data);
@@ -362,8 +367,10 @@ void TFormNewRezur::ApplyLoadedFont(const NoteData& data) {
   ApplyMemoFont(font);
 }
 
-FontSpec TFormNewRezur::MemoFontSpec() const {
-  const QFont font = Memo1->font();
+FontSpec TFormNewRezur::MemoFontSpec() const { return FontSpecOf(Memo1->font()); }
+
+// The font in the text area's colour, with its size in points.
+FontSpec TFormNewRezur::FontSpecOf(const QFont& font) const {
   FontSpec spec;
   spec.name = FromQ(font.family());
   spec.color = static_cast<std::int32_t>(memoFontColor_);
@@ -690,6 +697,189 @@ void TFormNewRezur::CollapseMemoSelection() {
   if (!cursor.hasSelection()) return;
   cursor.clearSelection();
   Memo1->setTextCursor(cursor);
+}
+
+// Commands of the button column.
+
+void TFormNewRezur::ConnectCommands() {
+  NoteButtonColumn& column = *Panelbotones;
+  connect(column.SpeedButton2, &QToolButton::clicked, this, &TFormNewRezur::SpeedButton2Click);
+  connect(column.BtnTitulo, &QToolButton::clicked, this, &TFormNewRezur::BtnTituloClick);
+  connect(column.BtnFont, &QToolButton::clicked, this, &TFormNewRezur::BtnFontClick);
+  connect(column.BtnEncrip, &QToolButton::clicked, this, &TFormNewRezur::BtnEncripClick);
+  connect(column.BtnAlarma, &QToolButton::clicked, this, &TFormNewRezur::BtnAlarmaClick);
+  connect(column.HighButtonColorDefecto, &THighButton::OnClick, this,
+          &TFormNewRezur::HighButtonColorDefectoClick);
+  connect(column.Btncolor, &QToolButton::clicked, this, &TFormNewRezur::BtncolorClick);
+  connect(column.BtnOpenOnlyCalen, &THighButton::OnClick, this,
+          &TFormNewRezur::BtnOpenOnlyCalenClick);
+  connect(&TimerAlarma, &QTimer::timeout, this, &TFormNewRezur::TimerAlarmaTimer);
+}
+
+// Cancelling the box keeps the title, which then counts as set.
+void TFormNewRezur::BtnTituloClick() {
+  const QString current = PanelCaption->text();
+  SetTitle(Dialogs::Current()
+               .InputBox(QStringLiteral("T\u00EDtulo del Rezur"), QStringLiteral("Titulo"),
+                         current, this)
+               .value_or(current));
+}
+
+void TFormNewRezur::BtnFontClick() {
+  const std::optional<QFont> chosen = Dialogs::Current().ChooseFont(Memo1->font(), this);
+  if (!chosen) return;
+  const FontSpec font = FontSpecOf(*chosen);
+  fontString_ = FontToString(font);
+  fontStyleBits_ = FontStyleToInt(font);
+  ApplyMemoFont(font);
+  section_.MarkChanged(NoteStep::Font);
+}
+
+void TFormNewRezur::BtnOpenOnlyCalenClick() { SetOpenOnlyFromCalendar(!IsOpenOnlyFromCalendar()); }
+
+void TFormNewRezur::BtnEncripClick() { SetEncrypted(Panelbotones->BtnEncrip->isChecked()); }
+
+void TFormNewRezur::SetEncrypted(bool encrypted) {
+  if (NoteId().empty()) return;
+  try {
+    section_.SetEncrypted(encrypted);
+  } catch (const EWriteError& error) {
+    ShowMessageBox(ToQ(error.what()), MessageType::Error, this);
+  }
+  Panelbotones->BtnEncrip->setChecked(IsEncrypted());
+  ShowText(CanShowText());
+}
+
+// The note may be destroyed while WaitMs lets other handlers run, so it
+// checks that it still exists before going on.
+void TFormNewRezur::SpeedButton2Click() {
+  if (!Dialogs::Current().AskOkCancelAt(QStringLiteral("Eliminar Rezur"),
+                                        QStringLiteral("Confirm"), pos(), this))
+    return;
+  if (TimerAlarma.isActive()) {
+    SetAlarm(kNoAlarm);
+    const QPointer<TFormNewRezur> self(this);
+    WaitMs(kDeleteWaitMs);
+    if (!self) return;
+  }
+  if (!EraseSection()) return;
+  SetFreeOnClose(true);
+  close();
+}
+
+// Erasing is best effort in the profile layer, so the note looks again: a
+// section left in the file would bring back at the next start a note the
+// user saw vanish. Such a note is reported and stays, still saving itself.
+bool TFormNewRezur::EraseSection() {
+  const std::string id = NoteId();
+  const NoteSection kept = section_;
+  section_.Erase();
+  const ProfileFile notes(IniFileName(state_.basePath, kNotesExtension));
+  if (!notes.SectionExists(id)) return true;
+  section_ = kept;
+  ShowMessageBox(ToQ(EWriteError(notes.FileName()).what()), MessageType::Error, this);
+  return false;
+}
+
+// The alarm.
+
+void TFormNewRezur::BtnAlarmaClick() {
+  if (IsAlarmDue(alarmTime_, Now()))
+    SetAlarm(kNoAlarm);
+  else
+    EditAlarm();
+}
+
+// The dialog is modal to the whole program but runs in the main event loop,
+// so the alarm timers keep ticking while it is open.
+void TFormNewRezur::EditAlarm() {
+  auto* dialog = new TFormSetAlarma(this);
+  connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+  if (!dialog->ShowAlarmTime(ProposedAlarmTime(alarmTime_, noteDate_, Now()))) {
+    delete dialog;
+    return;
+  }
+  connect(dialog, &QDialog::accepted, this, [this, dialog] {
+    TDateTime chosen = kNoAlarm;
+    bool cancelPressed = false;
+    if (dialog->TakeChoice(chosen, cancelPressed)) SetAlarm(AlarmAfterDialog(chosen, cancelPressed));
+  });
+  dialog->setWindowModality(Qt::ApplicationModal);
+  dialog->show();
+}
+
+void TFormNewRezur::TimerAlarmaTimer() {
+  switch (AlarmTimerTick(alarmTime_, Now(), alarmFirstRing_, state_.alarmsSuspended)) {
+    case AlarmTick::Skip:
+      return;
+    case AlarmTick::FirstRing:
+      alarmFirstRing_ = false;
+      hide();
+      show();
+      raise();
+      activateWindow();
+      break;
+    case AlarmTick::Ring:
+      show();
+      break;
+  }
+  BringOntoScreen();
+  BlinkAlarm();
+}
+
+// The caption strip and the toolbar's top strip blink together. Other
+// handlers run between the steps and may delete the note (the run's state
+// outlives it); the toolbar strip then still ends in its own colour.
+void TFormNewRezur::BlinkAlarm() {
+  const QPointer<TFormNewRezur> self(this);
+  AppState& state = state_;
+  const auto colorToolbar = [&state](TColor color) {
+    if (state.setToolbarStripColor) state.setToolbarStripColor(color);
+  };
+  for (std::size_t i = 0; i < kAlarmBlinkSteps.size(); ++i) {
+    if (i > 0) WaitMs(kAlarmBlinkPauseMs);
+    if (!self) {
+      colorToolbar(kAlarmBlinkSteps.back().toolbar);
+      return;
+    }
+    SetPanelColor(*PanelCaption, kAlarmBlinkSteps[i].caption);
+    colorToolbar(kAlarmBlinkSteps[i].toolbar);
+  }
+}
+
+// A ringing note must be seen, also when it stands off the visible screen.
+void TFormNewRezur::BringOntoScreen() {
+  const QSize screen = ScreenSize();
+  if (NoteGeometry::PastScreenEdge(geometry(), screen))
+    move(NoteGeometry::OnScreen(geometry(), screen));
+}
+
+// The colour.
+
+void TFormNewRezur::BtncolorClick() {
+  auto* palette = new TFormColores(state_.basePath, this);
+  connect(palette, &QDialog::finished, palette, &QObject::deleteLater);
+  connect(palette, &QDialog::accepted, this,
+          [this, palette] { ApplyPaletteColor(palette->SelectedColor()); });
+  palette->SetSelectedColor(memoColor_);
+  palette->setWindowModality(Qt::ApplicationModal);
+  palette->show();
+}
+
+// After a palette choice the toggle offers the default colour again.
+void TFormNewRezur::ApplyPaletteColor(TColor color) {
+  SetMemoColor(color);
+  Panelbotones->HighButtonColorDefecto->SetUpColor(kNoteYellow);
+}
+
+// The toggle's up colour is the colour a click gives the text area.
+void TFormNewRezur::HighButtonColorDefectoClick() {
+  THighButton& toggle = *Panelbotones->HighButtonColorDefecto;
+  const TColor offered = toggle.UpColor();
+  const TColor shown = memoColor_;
+  if (shown == kNoteYellow && offered == kNoteYellow) return;
+  toggle.SetUpColor(shown);
+  SetMemoColor(shown == kNoteYellow ? offered : kNoteYellow);
 }
 
 }  // namespace rz

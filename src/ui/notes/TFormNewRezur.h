@@ -16,6 +16,7 @@
 #include "core/options/FontText.h"
 #include "ui/notes/DesignScale.h"
 
+class QFont;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -67,6 +68,9 @@ class TFormNewRezur : public QWidget {
   bool IsOpenOnlyFromCalendar() const;
   void SetOpenOnlyFromCalendar(bool on);
   bool IsEncrypted();
+  // Marks or unmarks the note encrypted and writes `Encrip` at once; a failed
+  // write is shown and leaves the mark and the display as they were.
+  void SetEncrypted(bool encrypted);
   // False only for a note marked encrypted while a password is set and access
   // has not been granted.
   bool CanShowText();
@@ -114,6 +118,24 @@ class TFormNewRezur : public QWidget {
   void BtnCerrarClick();
   void BtnMaxMinClick();
 
+  // Commands of the button column.
+  void SpeedButton2Click();  // delete
+  void BtnTituloClick();
+  void BtnFontClick();
+  void BtnEncripClick();
+  void BtnOpenOnlyCalenClick();
+  // A due alarm is switched off; otherwise the alarm dialog opens.
+  void BtnAlarmaClick();
+  // Opens the alarm dialog on the alarm, or on the note's day at the current
+  // time; its answer is applied when it closes.
+  void EditAlarm();
+  // Rings when the alarm is due and rings are not suspended.
+  void TimerAlarmaTimer();
+  // Opens the palette on the text area's colour; a choice is applied when it closes.
+  void BtncolorClick();
+  // Swaps the text area between the default colour and the last other one.
+  void HighButtonColorDefectoClick();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -144,7 +166,13 @@ class TFormNewRezur : public QWidget {
   void FormMouseDown();
   void GrabWhenExposed();
 
+  void ConnectCommands();
   void ShowAlarmSigns(TDateTime time, const QString& hint);
+  void BlinkAlarm();
+  void BringOntoScreen();
+  bool EraseSection();
+  void ApplyPaletteColor(TColor color);
+  FontSpec FontSpecOf(const QFont& font) const;
   FontSpec MemoFontSpec() const;
   void ApplyMemoFont(const FontSpec& font);
   void ApplyLoaded(const NoteData& data, std::uint16_t steps);

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+#include <csignal>
+#include <vector>
+
+#include "core/dates/Clock.h"
+#include "core/dates/DateFormat.h"
+#include "core/options/FontText.h"
+#include "core/profile/FilesIni.h"
+#include "core/profile/ProfileFile.h"
+#include "support/MouseEvents.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "ui/app/AppState.h"
+#include "ui/app/Screen.h"
+#include "ui/notes/NoteButtonColumn.h"
+#include "ui/notes/TFormColores.h"
+#include "ui/notes/TFormNewRezur.h"
+#include "ui/widgets/THighButton.h"
+
+namespace rz {
+namespace {
+
+constexpr TColor kDefault = 14417919;
+constexpr TColor kWhite = 16777215;
+const QString kMoveHint = QStringLiteral("Clic y arrastrar MOVER / Doble Clic OCULTAR");
+
+// Every file this process writes fails once it would grow past a few bytes,
+// as on a full disk: the notes file cannot be replaced while it lasts.
+class FailingWrites {
+ public:
+  FailingWrites() {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = old_;
+    tiny.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FailingWrites() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  struct rlimit old_ {};
+  void (*previous_)(int) = nullptr;
+};
+
+void Click(QWidget* button) {
+  test::Press(button, QPoint(2, 2));
+  test::Release(button, QPoint(2, 2));
+}
+
+class NoteCommandsTest : public ::testing::Test {
+ protected:
+  NoteCommandsTest() : state(dir.File("rezur")) {
+    SetTestScreenSize(QSize(1024, 768));
+    SetTestNow(EncodeDate(2007, 12, 25) + EncodeTime(9, 30, 5));
+  }
+  ~NoteCommandsTest() override {
+    for (const QPointer<TFormNewRezur>& note : notes) delete note.data();
+    SetTestScreenSize(std::nullopt);
+    SetTestNow(std::nullopt);
+  }
+
+  // A saved note, destroyed by the fixture unless a command destroys it first.
+  TFormNewRezur* NewNote() {
+    auto* note = new TFormNewRezur(state);
+    note->setGeometry(300, 100, 200, 350);
+    note->InitNewNote();
+    EXPECT_TRUE(note->SaveToSection(note->NoteId()));
+    note->show();
+    notes.emplace_back(note);
+    return note;
+  }
+
+  bool SectionStored(const std::string& id) const {
+    return ProfileFile(NotesFile()).SectionExists(id);
+  }
+  std::string Stored(const std::string& id, const char* key) const {
+    return ReadIniString(state.basePath, id, key, kNotesExtension);
+  }
+  std::string NotesFile() const { return IniFileName(state.basePath, kNotesExtension); }
+
+  test::TempDir dir;
+  AppState state;
+  test::ScriptedDialogs dialogs;
+  std::vector<QPointer<TFormNewRezur>> notes;
+};
+
+// A cancelled box returns the title it showed, so even the date shown on a
+// new note becomes its title.
+TEST_F(NoteCommandsTest, TitleBoxSetsTheTitleAndCancellingKeepsTheShownOneAsTitle) {
+  TFormNewRezur* note = NewNote();
+  const QString date = note->Title();
+  ASSERT_EQ(note->PanelCaption->toolTip(), kMoveHint);
+
+  note->Panelbotones->BtnTitulo->click();
+  EXPECT_EQ(dialogs.shown.back(), "Titulo");
+  EXPECT_EQ(note->Title(), date);
+  EXPECT_EQ(note->PanelCaption->toolTip(),
+            QStringLiteral("T\u00EDtulo= ") + date + QStringLiteral("\n\n") + kMoveHint);
+
+  dialogs.inputs.push_back(QStringLiteral("Compras"));
+  note->Panelbotones->BtnTitulo->click();
+  EXPECT_EQ(note->Title(), "Compras");
+  note->close();
+  EXPECT_EQ(Stored(note->NoteId(), "TITULO"), "Compras");
+}
+
+TEST_F(NoteCommandsTest, ChosenFontIsShownAndStoredWithItsStyleBits) {
+  TFormNewRezur* note = NewNote();
+  QFont chosen(QStringLiteral("DejaVu Serif"), 14);
+  chosen.setBold(true);
+  chosen.setItalic(true);
+  dialogs.fonts.push_back(chosen);
+  note->Panelbotones->BtnFont->click();
+
+  EXPECT_EQ(note->Memo1->font().family(), "DejaVu Serif");
+  EXPECT_EQ(note->Memo1->font().pointSize(), 14);
+  EXPECT_TRUE(note->Memo1->font().bold());
+  FontSpec expected;
+  expected.name = "DejaVu Serif";
+  expected.size = 14;
+  expected.bold = true;
+  expected.italic = true;
+  note->close();
+  EXPECT_EQ(Stored(note->NoteId(), "FONT"), FontToString(expected));
+  EXPECT_EQ(Stored(note->NoteId(), "ESTILOFONT"), std::to_string(FontStyleToInt(expected)));
+
+  note->Panelbotones->BtnFont->click();  // cancelled: nothing changes
+  EXPECT_EQ(note->Memo1->font().family(), "DejaVu Serif");
+}
+
+TEST_F(NoteCommandsTest, CalendarToggleSwitchesOnAndOff) {
+  TFormNewRezur* note = NewNote();
+  THighButton* toggle = note->Panelbotones->BtnOpenOnlyCalen;
+  Click(toggle);
+  EXPECT_TRUE(note->IsOpenOnlyFromCalendar());
+  EXPECT_EQ(toggle->UpColor(), 255u);
+  Click(toggle);
+  EXPECT_FALSE(note->IsOpenOnlyFromCalendar());
+  EXPECT_EQ(toggle->UpColor(), 8388608u);
+}
+
+// With a password set and access not granted, the mark hides the text at once.
+TEST_F(NoteCommandsTest, EncryptionMarkIsWrittenAtOnceAndHidesTheText) {
+  state.password.SetPassword(1234);
+  TFormNewRezur* note = NewNote();
+  QToolButton* mark = note->Panelbotones->BtnEncrip;
+
+  mark->click();
+  EXPECT_EQ(Stored(note->NoteId(), "Encrip"), "S");
+  EXPECT_TRUE(note->LabelShowEncripted->isVisible());
+  EXPECT_FALSE(note->Memo1->isVisible());
+
+  mark->click();
+  EXPECT_EQ(Stored(note->NoteId(), "Encrip"), "N");
+  EXPECT_FALSE(note->LabelShowEncripted->isVisible());
+  EXPECT_TRUE(note->Memo1->isVisible());
+}
+
+TEST_F(NoteCommandsTest, EncryptionMarkThatCannotBeWrittenIsReportedAndChangesNothing) {
+  state.password.SetPassword(1234);
+  TFormNewRezur* note = NewNote();
+  {
+    FailingWrites full;
+    note->Panelbotones->BtnEncrip->click();
+  }
+  EXPECT_EQ(dialogs.shown, QStringList{QString::fromStdString("Unable to write to " + NotesFile())});
+  EXPECT_FALSE(note->IsEncrypted());
+  EXPECT_FALSE(note->Panelbotones->BtnEncrip->isChecked());
+  EXPECT_TRUE(note->Memo1->isVisible());
+  EXPECT_EQ(Stored(note->NoteId(), "Encrip"), "");
+}
+
+// The alarm goes quiet first; the section is erased only after the half
+// second a ring may still need, and the window goes without saving.
+TEST_F(NoteCommandsTest, DeleteStopsARingingAlarmBeforeErasingTheSection) {
+  TFormNewRezur* note = NewNote();
+  const QPointer<TFormNewRezur> watched(note);
+  const std::string id = note->NoteId();
+  note->SetAlarm(Now() - EncodeTime(0, 1, 0));  // due: it rings
+  bool sawQuietAlarmAndSection = false;
+  QTimer::singleShot(200, [&] {
+    sawQuietAlarmAndSection = watched && watched->AlarmTime() == 0 && SectionStored(id);
+  });
+
+  dialogs.answers.push_back(true);
+  note->Panelbotones->SpeedButton2->click();
+  EXPECT_EQ(dialogs.shown, QStringList{"Eliminar Rezur"});
+  EXPECT_TRUE(sawQuietAlarmAndSection);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(watched.isNull());
+  EXPECT_FALSE(SectionStored(id));
+}
+
+TEST_F(NoteCommandsTest, CancelledDeleteKeepsTheNoteAndItsAlarm) {
+  TFormNewRezur* note = NewNote();
+  const TDateTime alarm = Now() + 1;
+  note->SetAlarm(alarm);
+  dialogs.answers.push_back(false);
+  note->Panelbotones->SpeedButton2->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(notes.back().isNull());
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->AlarmTime(), alarm);
+  EXPECT_TRUE(SectionStored(note->NoteId()));
+}
+
+// A note whose section stays in the file would come back at the next start:
+// it is reported and kept, and it still saves itself.
+TEST_F(NoteCommandsTest, DeleteThatCannotEraseTheSectionIsReportedAndKeepsTheNote) {
+  NewNote();  // another section keeps the file above the size the writes may reach
+  TFormNewRezur* note = NewNote();
+  const std::string id = note->NoteId();
+  dialogs.answers.push_back(true);
+  {
+    FailingWrites full;
+    note->Panelbotones->SpeedButton2->click();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(notes.back().isNull());
+  EXPECT_EQ(dialogs.shown.back(), QString::fromStdString("Unable to write to " + NotesFile()));
+  EXPECT_EQ(note->NoteId(), id);
+  EXPECT_TRUE(note->isVisible());
+  note->SetTitle(QStringLiteral("Sigue"));
+  note->close();
+  EXPECT_EQ(Stored(id, "TITULO"), "Sigue");
+}
+
+TEST_F(NoteCommandsTest, PaletteChoiceThenTheToggleSwapsDefaultAndLastColour) {
+  TFormNewRezur* note = NewNote();
+  THighButton* toggle = note->Panelbotones->HighButtonColorDefecto;
+  Click(toggle);
+  EXPECT_EQ(note->MemoColor(), kDefault) << "both default: nothing to swap";
+  EXPECT_EQ(toggle->UpColor(), kDefault);
+
+  note->Panelbotones->Btncolor->click();
+  TFormColores* palette = note->findChild<TFormColores*>();
+  ASSERT_NE(palette, nullptr);
+  EXPECT_TRUE(palette->isVisible());
+  EXPECT_EQ(palette->SelectedColor(), kDefault);
+  Click(palette->FixedSwatches[0]);
+  EXPECT_EQ(note->MemoColor(), kWhite);
+  EXPECT_EQ(toggle->UpColor(), kDefault);
+
+  Click(toggle);
+  EXPECT_EQ(note->MemoColor(), kDefault);
+  EXPECT_EQ(toggle->UpColor(), kWhite);
+  Click(toggle);
+  EXPECT_EQ(note->MemoColor(), kWhite);
+  EXPECT_EQ(toggle->UpColor(), kDefault);
+  note->close();
+  EXPECT_EQ(Stored(note->NoteId(), "COLOR"), ColorToString(kWhite));
+}
+
+}  // namespace
+}  // namespace rz
