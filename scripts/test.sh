@@ -16,9 +16,9 @@ run_suite() {
 
 run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Benchmarks only as a smoke test: they must run, their figures are read by people.
-if [ -x build-test/bench/rezur_bench ]; then
-  build-test/bench/rezur_bench --benchmark_min_time=0.01 > /dev/null
-fi
+build-test/bench/rezur_bench --benchmark_min_time=0.01 > /dev/null
+QT_QPA_PLATFORM=offscreen build-test/bench/rezur_ui_bench --benchmark_min_time=0.01 \
+  --benchmark_filter=/500 > /dev/null 2>&1
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"

@@ -27,11 +27,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // Caught from here on: a signal during the start waits for the event loop.
+  rz::TerminationSignals terminationSignals;
   const rz::AppPaths paths = rz::LocateDataFiles();
   rz::AppState state(paths.BasePath());
   rz::TFormMain formMain(state);
 
-  rz::TerminationSignals terminationSignals;
   QObject::connect(&terminationSignals, &rz::TerminationSignals::terminationRequested, &formMain,
                    &rz::TFormMain::CloseForGood);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &formMain,

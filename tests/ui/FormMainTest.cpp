@@ -261,3 +261,42 @@ TEST_F(FormMainTest, TrayRightClickSuspendsAlarmsWhileTheMenuIsOpen) {
 
 }  // namespace
 }  // namespace rz
+
+namespace rz {
+namespace {
+
+TEST_F(FormMainTest, ADamagedNotesFileOpensAndLosesNothingItDidNotUnderstand) {
+  const std::string huge(1'000'000, 'h');
+  std::string bigNote = "[D]\r\nPOSX=300\r\n";
+  for (std::size_t i = 0; i * 100 < huge.size(); ++i)
+    bigNote += "DATOS" + std::to_string(i) + "=" + huge.substr(i * 100, 100) + "\r\n";
+  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
+  WriteBytes(NotesFile(),
+             "[A]\r\nDATOS0=texto\r\nALARMA=ma\xF1" "ana\r\nPOSX=100\r\nEXTRA=keep me\r\n"
+             "[B]\r\nTITULO=primera\r\n"
+             "[C]\nDATOS0=solo LF\nPOSX=200\n"
+             "[b]\r\nTITULO=segunda\r\n" +
+                 bigNote +
+                 "[E]\r\nDATOS0=\x81\x8D\x01 raro\r\nCOLOR=verde\r\nFONT=Arial/x/9/0\r\n");
+  TFormMain& f = Start();
+  ASSERT_EQ(Notes().size(), 5u);
+  EXPECT_EQ(Notes()[3]->MemoText(), huge);
+  f.CloseForGood();
+
+  ProfileFile file(NotesFile());
+  EXPECT_EQ(file.ReadValue("A", "ALARMA"), "ma\xF1" "ana");  // not understood: kept
+  EXPECT_EQ(file.ReadValue("A", "EXTRA"), "keep me");
+  EXPECT_EQ(file.ReadValue("A", "POSX"), "100");
+  EXPECT_EQ(file.ReadValue("B", "TITULO"), "segunda");
+  EXPECT_EQ(file.ReadValue("C", "POSX"), "200");
+  EXPECT_EQ(file.ReadValue("E", "COLOR"), "verde");
+  std::string text;
+  ReadIniText(Base(), "E", "DATOS", "INI", text);
+  EXPECT_EQ(text, "\x81\x8D\x01 raro");
+  ReadIniText(Base(), "D", "DATOS", "INI", text);
+  EXPECT_EQ(text, huge);
+  EXPECT_NE(ReadBytes(NotesFile()).find("[B]\r\nTITULO=primera\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rz

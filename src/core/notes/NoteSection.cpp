@@ -246,7 +246,7 @@ void NoteSection::SaveNoteDate(TDateTime date) {
 
 void NoteSection::Erase() {
   if (noteId_.empty()) return;
-  EraseIniSection(basePath_, noteId_, extension_);
+  if (file_.Exists() && file_.SectionExists(noteId_)) file_.EraseSection(noteId_);
   noteId_.clear();
 }
 

@@ -57,6 +57,8 @@ class NoteSection {
   // The date step is saved from now on, so a failed write is retried at close.
   void SaveNoteDate(TDateTime date);
   // Erases the section; the note has no name afterwards and saves nothing.
+  // Throws EWriteError, keeping the name, when the file cannot be written: a
+  // section left behind would bring the note back at the next start.
   void Erase();
 
  private:

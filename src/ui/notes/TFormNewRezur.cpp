@@ -16,8 +16,6 @@
 #include "core/dates/DateFormat.h"
 #include "core/errors/Errors.h"
 #include "core/notes/AlarmRules.h"
-#include "core/profile/FilesIni.h"
-#include "core/profile/ProfileFile.h"
 #include "core/scramble/Scramble.h"
 #include "ui/app/AppState.h"
 #include "ui/app/Dialogs.h"
@@ -48,6 +46,18 @@ constexpr int kSameSpot = 3;
 constexpr int kLastUsed = 99;
 // A ring that may still be blinking gets this long to finish before the note goes.
 constexpr int kDeleteWaitMs = 500;
+// Longer lines are shown unwrapped (wrapping 20 000 characters takes 0.2 s, 100 000 some 3 s).
+constexpr qsizetype kLongestWrappedLine = 10000;
+
+qsizetype LongestLine(const QString& text) {
+  qsizetype longest = 0;
+  qsizetype start = 0;
+  for (qsizetype end = text.indexOf(QLatin1Char('\n')); ; end = text.indexOf(QLatin1Char('\n'), start)) {
+    longest = std::max(longest, (end < 0 ? text.size() : end) - start);
+    if (end < 0) return longest;
+    start = end + 1;
+  }
+}
 constexpr Qt::CursorShape kMovingCursor = Qt::ClosedHandCursor;
 constexpr Qt::CursorShape kResizeModeCursor = Qt::SizeAllCursor;
 
@@ -202,6 +212,11 @@ std::string TFormNewRezur::MemoText() const {
 void TFormNewRezur::SetMemoText(const std::string& text) {
   QString shown = ToQ(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  // Wrapping costs time that grows with the square of a line's length: a
+  // text with a very long line (a file of one line, say) is shown unwrapped
+  // rather than freezing the program.
+  Memo1->setLineWrapMode(LongestLine(shown) > kLongestWrappedLine ? QPlainTextEdit::NoWrap
+                                                                   : QPlainTextEdit::WidgetWidth);
   Memo1->setPlainText(shown);
 }
 
@@ -767,18 +782,16 @@ void TFormNewRezur::SpeedButton2Click() {
   close();
 }
 
-// Erasing is best effort in the profile layer, so the note looks again: a
-// section left in the file would bring back at the next start a note the
-// user saw vanish. Such a note is reported and stays, still saving itself.
+// A note whose section could not be erased is reported and stays, still
+// saving itself, rather than vanishing now and coming back at the next start.
 bool TFormNewRezur::EraseSection() {
-  const std::string id = NoteId();
-  const NoteSection kept = section_;
-  section_.Erase();
-  const ProfileFile notes(IniFileName(state_.basePath, kNotesExtension));
-  if (!notes.SectionExists(id)) return true;
-  section_ = kept;
-  ShowMessageBox(ToQ(EWriteError(notes.FileName()).what()), MessageType::Error, this);
-  return false;
+  try {
+    section_.Erase();
+    return true;
+  } catch (const EWriteError& error) {
+    ShowMessageBox(ToQ(error.what()), MessageType::Error, this);
+    return false;
+  }
 }
 
 // The alarm.

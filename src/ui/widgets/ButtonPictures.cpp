@@ -1,12 +1,15 @@
 #include "ui/widgets/ButtonPictures.h"
 
 #include <QFont>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 
 namespace rz {
 
-QIcon GlyphPicture(const QString& glyph, const QColor& ink, int size) {
+namespace {
+
+QIcon DrawGlyphPicture(const QString& glyph, const QColor& ink, int size) {
   QPixmap pixmap(size * 2, size * 2);  // drawn at twice the size for high-density screens
   pixmap.setDevicePixelRatio(2.0);
   pixmap.fill(Qt::transparent);
@@ -25,6 +28,18 @@ QIcon GlyphPicture(const QString& glyph, const QColor& ink, int size) {
   painter.setPen(ink);
   painter.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, glyph);
   return QIcon(pixmap);
+}
+
+}  // namespace
+
+// Every note has the same twenty pictures: each is drawn once and shared.
+QIcon GlyphPicture(const QString& glyph, const QColor& ink, int size) {
+  static QHash<QString, QIcon> drawn;
+  const QString key = glyph + QLatin1Char('/') + ink.name(QColor::HexArgb) + QLatin1Char('/') +
+                      QString::number(size);
+  const auto it = drawn.constFind(key);
+  if (it != drawn.constEnd()) return *it;
+  return *drawn.insert(key, DrawGlyphPicture(glyph, ink, size));
 }
 
 }  // namespace rz
