@@ -16,6 +16,7 @@
 #include "ui/app/NoteManager.h"
 #include "ui/app/Screen.h"
 #include "ui/app/TFormMain.h"
+#include "ui/app/TJCTrayIcon.h"
 #include "ui/notes/NoteCollection.h"
 #include "ui/notes/TFormNewRezur.h"
 
@@ -214,8 +215,14 @@ TEST_F(FormMainTest, CloseButtonHidesNotesSavesThemAndThePosition) {
   EXPECT_EQ(ProfileFile(Options()).ReadValue("POSICION", "POSX"), "40");
   EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "COLOR"), "$00DBFFFF");  // the visible note saved
   EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("B", "COLOR"), "");           // the hidden one not
+  if (!TJCTrayIcon::Available()) {  // the program must stay reachable, and say how
+    EXPECT_TRUE(f.isMinimized());
+    ASSERT_FALSE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(dialogs.shown.back().contains(QStringLiteral("minimizado")));
+  }
   f.JCTrayIcon1LeftClick();
   EXPECT_TRUE(f.isVisible());
+  EXPECT_FALSE(f.isMinimized());
   EXPECT_EQ(f.pos(), QPoint(40, 30));
   EXPECT_FALSE(Notes()[0]->isVisible());
 }

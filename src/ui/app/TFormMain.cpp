@@ -304,7 +304,7 @@ void TFormMain::HideToDesktopWithoutTray() {
 }
 
 void TFormMain::JCTrayIcon1LeftClick() {
-  if (windowFlags() & Qt::Tool) {
+  if (windowType() == Qt::Tool) {
     show();
   } else {
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
