@@ -125,5 +125,13 @@ TEST(AppPaths, FromTheProgramFile) {
   EXPECT_EQ(AppPathsFromProgramFile("/usr/bin/rezur").BasePath() + ".OPC", "/usr/bin/rezur.OPC");
 }
 
+TEST(AppPaths, DataFolderFallsBackWhenTheProgramFolderCannotBeWritten) {
+  TempDir dir;
+  EXPECT_EQ(ChooseDataDir(dir.Path() + "/", dir.File("unused")), dir.Path() + "/");
+  const std::string fallback = dir.File("data/rezur-zelvano");
+  EXPECT_EQ(ChooseDataDir("/nonexistent/program/", fallback), fallback + "/");
+  EXPECT_EQ(std::filesystem::status(fallback).permissions(), std::filesystem::perms::owner_all);
+}
+
 }  // namespace
 }  // namespace rz
