@@ -47,6 +47,7 @@ class FormMainTest : public ::testing::Test {
   std::string Options() const { return dir.File("rezur.OPC"); }
   std::string NotesFile() const { return dir.File("rezur.INI"); }
   TFormMain& Start() {
+    form.reset();  // a toolbar from an earlier start goes before its state
     state = std::make_unique<AppState>(Base());
     form = std::make_unique<TFormMain>(*state);
     return *form;
