@@ -1,6 +1,9 @@
 // Rezur Zelvano: sticky notes on the desktop.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSessionManager>
+#include <QTranslator>
 
 #include "core/dates/DateFormat.h"
 #include "core/dates/Utildate.h"
@@ -19,6 +22,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);  // the command line is not used
   QApplication::setApplicationName(QStringLiteral("Rezur Zelvano "));
   QApplication::setQuitOnLastWindowClosed(false);
+  // Qt's own dialogs (font, colour, input box) speak Spanish like the rest.
+  QTranslator qtSpanish;
+  if (qtSpanish.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtSpanish);
 
   rz::SingleInstance instance;
   if (!instance.TryAcquire()) {

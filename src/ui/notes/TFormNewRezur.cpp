@@ -313,9 +313,13 @@ void TFormNewRezur::ClearLastUsedMarks() {
   }
 }
 
+// Runs once for every note at start: geometry() is read because x() and y()
+// ask the window system for frame margins each time, which a frameless note
+// does not have.
 bool TFormNewRezur::IsPositionTaken(int left, int top, const std::string& noteId) {
   for (const TFormNewRezur* note : NoteCollection::Notes()) {
-    if (std::abs(note->x() - left) < kSameSpot && std::abs(note->y() - top) < kSameSpot &&
+    const QPoint corner = note->geometry().topLeft();
+    if (std::abs(corner.x() - left) < kSameSpot && std::abs(corner.y() - top) < kSameSpot &&
         note->NoteId() != noteId)
       return true;
   }
