@@ -52,18 +52,19 @@ std::string JoinLines(const Lines& lines) {
   return text;
 }
 
-Lines ScrambledLines(const Lines& lines, std::uint16_t password,
-                     const std::function<std::string(const std::string&)>& scramble) {
-  if (password == 0) return lines;
-  Lines out;
-  out.reserve(lines.size());
-  for (const std::string& line : lines) out.push_back(scramble(line));
-  return out;
-}
-
 std::string TodayTitle() { return FormatDateTime(kTitlePattern, Today()); }
 
 }  // namespace
+
+void EncryptNoteLines(Lines& lines, std::uint16_t password) {
+  if (password == 0) return;
+  for (std::string& line : lines) line = EncryptToHex(line, password, InnerKey);
+}
+
+void DecryptNoteLines(Lines& lines, std::uint16_t password) {
+  if (password == 0) return;
+  for (std::string& line : lines) line = DecryptFromHex(line, password);
+}
 
 NoteSection::NoteSection(std::string basePath, std::string noteId, std::string extension)
     : basePath_(std::move(basePath)),
@@ -159,9 +160,9 @@ void NoteSection::LoadText(NoteData& data, std::uint16_t password) {
   }
   std::string stored;
   ReadIniText(basePath_, noteId_, kTextPrefix, extension_, stored);
-  data.text = JoinLines(ScrambledLines(SplitLines(stored), password, [&](const std::string& line) {
-    return DecryptFromHex(line, password);
-  }));
+  Lines lines = SplitLines(stored);
+  DecryptNoteLines(lines, password);
+  data.text = JoinLines(lines);
 }
 
 void NoteSection::LoadAlarm(NoteData& data) const {
@@ -228,12 +229,13 @@ void NoteSection::SaveSteps(const NoteData& data, std::uint16_t password) {
 }
 
 void NoteSection::SaveText(const NoteData& data, std::uint16_t password) {
-  std::string text = data.text;
-  if (IsEncrypted())
-    text = JoinLines(ScrambledLines(SplitLines(data.text), password, [&](const std::string& line) {
-      return EncryptToHex(line, password, InnerKey);
-    }));
-  WriteIniText(basePath_, noteId_, kTextPrefix, extension_, text);
+  if (!IsEncrypted()) {
+    WriteIniText(basePath_, noteId_, kTextPrefix, extension_, data.text);
+    return;
+  }
+  Lines lines = SplitLines(data.text);
+  EncryptNoteLines(lines, password);
+  WriteIniText(basePath_, noteId_, kTextPrefix, extension_, JoinLines(lines));
 }
 
 void NoteSection::MarkChanged(NoteStep step) { savableSteps_ |= Bit(step); }

@@ -9,11 +9,18 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/notes/NoteData.h"
 #include "core/profile/ProfileFile.h"
 
 namespace rz {
+
+// The lines of a note marked encrypted, scrambled under the access password
+// (each line on its own, as hexadecimal text); with password 0 they stay as they are.
+void EncryptNoteLines(std::vector<std::string>& lines, std::uint16_t password);
+// Throws EConvertError for a line that is not hexadecimal text.
+void DecryptNoteLines(std::vector<std::string>& lines, std::uint16_t password);
 
 class NoteSection {
  public:
