@@ -1,14 +1,9 @@
 #!/usr/bin/env bash
 # A notes file written by hand (Windows-1252, CR LF) opens with every note where
 # it says; SIGTERM saves everything, and the saved file reloads identically.
-set -euo pipefail
-rezur="$1"
+source "$(dirname "$0")/lib/desktop.sh"
+prepare_program "$1"
 notes_tool="$2"
-work="$(mktemp -d)"
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-cp "$rezur" "$work/rezur"
-mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime" HOME="$work" LC_ALL=C.UTF-8
 
 printf '[INICIO]\r\nABRIRPOSITDELDIA=N\r\n' > "$work/rezur.OPC"
 # Two notes at one place, one elsewhere; accented text as single Windows-1252 bytes.
@@ -23,11 +18,7 @@ lines = ["[REZUR--> 01/02/26 10:00:00 00000000000001]", "DATOS0=Caf\xe9 y ma\xf1
 open(sys.argv[1], "wb").write(("\r\n".join(lines) + "\r\n").encode("cp1252"))
 PY
 
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-fail() { echo "FAIL: $*"; exit 1; }
+start_desktop
 
 run_and_stop() {
   "$work/rezur" &

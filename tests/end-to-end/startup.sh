@@ -1,28 +1,10 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: it starts with its toolbar where the options
 # say, refuses a second instance with the warning, and saves on SIGTERM.
-set -euo pipefail
-rezur="$1"
-work="$(mktemp -d)"
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-cp "$rezur" "$work/rezur"
-mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
+source "$(dirname "$0")/lib/desktop.sh"
+prepare_program "$1"
 printf '[POSICION]\r\nPOSX=200\r\nPOSY=150\r\n' > "$work/rezur.OPC"
-
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-fail() { echo "FAIL: $*"; exit 1; }
-wait_window() {  # name -> window id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+start_desktop
 
 "$work/rezur" &
 first=$!
