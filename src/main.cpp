@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
   rz::TFormMain formMain(state);
 
   QObject::connect(&terminationSignals, &rz::TerminationSignals::terminationRequested, &formMain,
-                   &rz::TFormMain::CloseForGood);
+                   &rz::TFormMain::EndSession);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &formMain,
-                   [&formMain](QSessionManager&) { formMain.CloseForGood(); });
+                   [&formMain](QSessionManager&) { formMain.EndSession(); });
   return QApplication::exec();
 }

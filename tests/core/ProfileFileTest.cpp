@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 #include <filesystem>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/errors/Errors.h"
 #include "core/profile/ProfileFile.h"
+#include "support/FailingWrites.h"
 #include "support/TempDir.h"
 
 namespace rz {
@@ -167,16 +166,10 @@ TEST(ProfileFile, FullDiskLeavesTheOldFileByteIdentical) {
   const std::string name = dir.File("n.INI");
   WriteBytes(name, "[A]\r\nX=1\r\n");
   ProfileFile(name).ReadValue("A", "X");  // cached before the failure
-  // A file-size limit makes the disk look full to this process.
-  struct rlimit old {};
-  getrlimit(RLIMIT_FSIZE, &old);
-  const auto previous = signal(SIGXFSZ, SIG_IGN);
-  struct rlimit tiny = old;
-  tiny.rlim_cur = 1000;
-  setrlimit(RLIMIT_FSIZE, &tiny);
-  ExpectFailedWriteKeepsOldFile(name, "[A]\r\nX=1\r\n");
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, previous);
+  {
+    test::FailingWrites full;
+    ExpectFailedWriteKeepsOldFile(name, "[A]\r\nX=1\r\n");
+  }
   EXPECT_EQ(ReadBytes(dir.Path() + "/n.INI"), "[A]\r\nX=1\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                           std::filesystem::directory_iterator()),

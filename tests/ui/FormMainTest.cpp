@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QMenu>
 #include <QTimer>
 #include <filesystem>
@@ -249,10 +251,38 @@ TEST_F(FormMainTest, TrayMenuCloseAsksAndClosesForGood) {
 TEST_F(FormMainTest, EndOfSessionClosesWithoutAsking) {
   WriteBytes(NotesFile(), Note("A", "TITULO=uno\r\n"));
   TFormMain& f = Start();
-  f.CloseForGood();
+  f.EndSession();
   EXPECT_TRUE(dialogs.shown.isEmpty());
   EXPECT_TRUE(Notes().empty());
   EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "ULTIMOUSADO"), "0");
+}
+
+TEST_F(FormMainTest, EndOfSessionWaitsForAnOpenDialogToCloseFirst) {
+  WriteBytes(NotesFile(), Note("A", "TITULO=uno\r\n"));
+  TFormMain& f = Start();
+  auto* dialog = new QDialog(Notes()[0]);  // a note's own question, still open
+  dialog->setWindowModality(Qt::ApplicationModal);
+  dialog->show();
+  const QPointer<QDialog> alive(dialog);
+  f.EndSession();
+  EXPECT_FALSE(alive && alive->isVisible());
+  EXPECT_EQ(Notes().size(), 1u);  // nothing destroyed under the dialog's feet
+  QApplication::processEvents();
+  EXPECT_TRUE(Notes().empty());
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "COLOR"), "$00DBFFFF");
+}
+
+TEST_F(FormMainTest, AToolbarStoredWhollyOffTheScreenStartsAtTheDefault) {
+  const struct {
+    const char* stored;
+    QPoint expected;
+  } cases[] = {{"POSX=-100\r\nPOSY=700\r\n", {-100, 700}},  // partly visible: kept
+               {"POSX=3000\r\nPOSY=40\r\n", {10, 10}},
+               {"POSX=40\r\nPOSY=-300\r\n", {10, 10}}};
+  for (const auto& c : cases) {
+    WriteBytes(Options(), std::string("[POSICION]\r\n") + c.stored);
+    EXPECT_EQ(Start().pos(), c.expected) << c.stored;
+  }
 }
 
 TEST_F(FormMainTest, TrayRightClickSuspendsAlarmsWhileTheMenuIsOpen) {

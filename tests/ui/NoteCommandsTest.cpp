@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -7,7 +6,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QToolButton>
-#include <csignal>
 #include <vector>
 
 #include "core/dates/Clock.h"
@@ -15,6 +13,7 @@
 #include "core/options/FontText.h"
 #include "core/profile/FilesIni.h"
 #include "core/profile/ProfileFile.h"
+#include "support/FailingWrites.h"
 #include "support/MouseEvents.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -32,26 +31,7 @@ constexpr TColor kDefault = 14417919;
 constexpr TColor kWhite = 16777215;
 const QString kMoveHint = QStringLiteral("Clic y arrastrar MOVER / Doble Clic OCULTAR");
 
-// Every file this process writes fails once it would grow past a few bytes,
-// as on a full disk: the notes file cannot be replaced while it lasts.
-class FailingWrites {
- public:
-  FailingWrites() {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tiny = old_;
-    tiny.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-  }
-  ~FailingWrites() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, previous_);
-  }
-
- private:
-  struct rlimit old_ {};
-  void (*previous_)(int) = nullptr;
-};
+using test::FailingWrites;
 
 void Click(QWidget* button) {
   test::Press(button, QPoint(2, 2));
@@ -183,6 +163,20 @@ TEST_F(NoteCommandsTest, EncryptionMarkThatCannotBeWrittenIsReportedAndChangesNo
 
 // The alarm goes quiet first; the section is erased only after the half
 // second a ring may still need, and the window goes without saving.
+TEST_F(NoteCommandsTest, HidingANoteWhoseSaveFailsTellsTheUser) {
+  TFormNewRezur* note = NewNote();
+  note->SetTitle(QStringLiteral("cambiado"));
+  {
+    FailingWrites full;
+    note->close();
+  }
+  ASSERT_FALSE(dialogs.shown.isEmpty());
+  EXPECT_TRUE(dialogs.shown.back().startsWith(QStringLiteral("Unable to write to ")));
+  note->show();
+  note->close();  // the state stayed in memory: the next close saves it
+  EXPECT_EQ(Stored(note->NoteId(), "TITULO"), "cambiado");
+}
+
 TEST_F(NoteCommandsTest, DeleteStopsARingingAlarmBeforeErasingTheSection) {
   TFormNewRezur* note = NewNote();
   const QPointer<TFormNewRezur> watched(note);

@@ -173,6 +173,22 @@ TEST_F(NoteWindowTest, ButtonColumnAtTheScreenEdgeMovesTheWindowBackUntilDeactiv
   EXPECT_FALSE(note->PositionRemembered());
 }
 
+TEST_F(NoteWindowTest, ANoteClosedWithItsColumnOutIsStoredWhereItStandsWithoutIt) {
+  state.options.edgeAttraction = false;
+  TFormNewRezur* note = NewNote({2, 100, 200, 350});
+  note->ShowButtonColumn();  // out to the left, then pushed back onto the screen
+  ASSERT_TRUE(note->PositionRemembered());
+  note->SaveToSection(note->NoteId());
+  EXPECT_EQ(Stored(note->NoteId(), "POSX"), "2");
+  EXPECT_EQ(Stored(note->NoteId(), "POSW"), "200");
+
+  TFormNewRezur* other = NewNote({400, 100, 200, 350});
+  other->ShowButtonColumn();
+  other->SaveToSection(other->NoteId());
+  EXPECT_EQ(Stored(other->NoteId(), "POSX"), "400");
+  EXPECT_EQ(Stored(other->NoteId(), "POSW"), "200");
+}
+
 TEST_F(NoteWindowTest, ButtonColumnStaysOnDeactivationWhenAlwaysVisible) {
   state.options.noteButtonsVisible = true;
   TFormNewRezur* note = NewNote({300, 100, 200, 350});

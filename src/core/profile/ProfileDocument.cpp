@@ -198,6 +198,7 @@ void ProfileDocument::EraseSection(std::string_view section) {
   s.lines.clear();
   s.keyLine.clear();
   s.erased = true;
+  ++erasedCount_;
   sectionIndex_.erase(it);
 }
 

@@ -27,6 +27,8 @@ class ProfileDocument {
 
   void SetValue(std::string_view section, std::string_view key, std::string_view value);
   void EraseSection(std::string_view section);
+  // Erased sections leave empty slots behind until the document is parsed anew.
+  bool MostlyErased() const { return erasedCount_ * 2 > sections_.size(); }
 
  private:
   struct Line {
@@ -48,6 +50,7 @@ class ProfileDocument {
   Section& FindOrAppend(std::string_view section);
 
   std::vector<Section> sections_;  // sections_[0] holds the lines before the first header
+  std::size_t erasedCount_ = 0;
   // Upper-case name -> every section of that name in file order. The last is
   // the live one: a section written again goes to the end of the file, so the
   // same one answers before and after the next start.

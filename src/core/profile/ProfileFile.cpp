@@ -168,7 +168,8 @@ class CachedFile {
 
   void Commit() {
     Refresh();
-    const bool replaced = ReplaceFile(path_, doc_.Serialize());
+    const std::string bytes = doc_.Serialize();
+    const bool replaced = ReplaceFile(path_, bytes);
     pending_.clear();
     if (!replaced) {
       loaded_ = false;  // the next access reads what really is on disk
@@ -176,6 +177,9 @@ class CachedFile {
     }
     identity_ = IdentityOf(path_);
     racy_ = false;  // what is on disk is exactly what was just written
+    // Every note save erases its section and writes it anew; a long session
+    // would otherwise keep one empty slot per save.
+    if (doc_.MostlyErased()) doc_ = ProfileDocument::Parse(bytes);
   }
 
   std::string path_;

@@ -1,6 +1,7 @@
 #include "ui/app/NoteManager.h"
 
 #include <QPointer>
+#include <cstdio>
 
 #include "core/dates/Clock.h"
 #include "core/errors/Errors.h"
@@ -9,6 +10,7 @@
 #include "ui/app/AppState.h"
 #include "ui/app/Dialogs.h"
 #include "ui/app/Screen.h"
+#include "ui/app/TextCodec.h"
 #include "ui/app/TFormMain.h"
 #include "ui/notes/NoteCollection.h"
 #include "ui/notes/TFormNewRezur.h"
@@ -101,26 +103,30 @@ void NoteManager::ShowLastUsedNote() {
 
 void NoteManager::CloseVisibleNotes() {
   const std::vector<TFormNewRezur*> notes = NoteCollection::Notes();
-  SaveAsOne([&] {
+  SaveAsOne(false, [&] {
     for (TFormNewRezur* note : notes)
       if (note->isVisible()) note->close();
   });
 }
 
 // The notes' saves reach the disk in one write at the end; when that write
-// fails the user must hear of it, since the notes file then holds the old state.
-void NoteManager::SaveAsOne(const std::function<void()>& closes) {
+// fails the user must hear of it, since the notes file then holds the old
+// state. Nobody is there to answer a box at the end of a session.
+void NoteManager::SaveAsOne(bool unattended, const std::function<void()>& closes) {
   try {
     WriteIniAsOne(state_.basePath, kNotesExtension, closes);
   } catch (const EWriteError& error) {
-    ShowMessageBox(QString::fromStdString(error.what()), MessageType::Error);
+    if (unattended)
+      std::fprintf(stderr, "Rezur Zelvano: %s\n", error.what());
+    else
+      ShowMessageBox(ErrorText(error), MessageType::Error);
   }
 }
 
-void NoteManager::CloseAllNotesForGood() {
+void NoteManager::CloseAllNotesForGood(bool unattended) {
   // Windows leave the collection as they are destroyed: walk a copy.
   const std::vector<TFormNewRezur*> notes = NoteCollection::Notes();
-  SaveAsOne([&] {
+  SaveAsOne(unattended, [&] {
     for (TFormNewRezur* note : notes) {
       // Destroyed here, inside the one write, rather than later by the event loop.
       const QPointer<TFormNewRezur> alive(note);

@@ -26,12 +26,13 @@ class NoteManager {
   void ShowAllNotes(bool includeCalendarOnly);
   void ShowLastUsedNote();
   void CloseVisibleNotes();
-  // Every note saves its section and is destroyed, all in one write of the notes file.
-  void CloseAllNotesForGood();
+  // Every note saves its section and is destroyed, all in one write of the
+  // notes file; unattended, a failure goes to standard error instead of a box.
+  void CloseAllNotesForGood(bool unattended);
   void SetNoteButtonsVisible(bool visible);
 
  private:
-  void SaveAsOne(const std::function<void()>& closes);
+  void SaveAsOne(bool unattended, const std::function<void()>& closes);
 
   AppState& state_;
   TFormMain& formMain_;

@@ -102,7 +102,9 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   JCTrayIcon1->SetVisibleIcon(true);
   JCTrayIcon1->SetVisibleForm(true);
 
-  qApp->installEventFilter(this);  // tooltips follow the user's switch in every window
+  // Tooltips follow the user's switch in every window; the strips' mouse
+  // events for dragging arrive here too.
+  qApp->installEventFilter(this);
 }
 
 TFormMain::~TFormMain() {
@@ -140,9 +142,6 @@ void TFormMain::BuildTopStrip() {
   PanelFecha->setAlignment(Qt::AlignCenter);
   PanelFecha->setGeometry(0, kTopStripHeight, width(), kDateStripHeight);
   PanelFecha->hide();
-
-  PanelSuperior->installEventFilter(this);
-  PanelFecha->installEventFilter(this);
 }
 
 void TFormMain::BuildButtonRow() {
@@ -225,9 +224,12 @@ void TFormMain::RefreshDatePanel() {
 
 void TFormMain::Timer1Timer() { RefreshDatePanel(); }
 
+// A position wholly off the screen (a screen since unplugged, a hand-edited
+// file) would leave the toolbar unreachable: it then starts at the default.
 void TFormMain::LoadToolbarPosition() {
   const ScreenPoint p = OptionsFile(state_.basePath).ReadToolbarPosition();
-  move(p.x, p.y);
+  const bool visible = QRect(QPoint(p.x, p.y), size()).intersects(QRect(QPoint(0, 0), ScreenSize()));
+  move(visible ? QPoint(p.x, p.y) : QPoint(ScreenPoint{}.x, ScreenPoint{}.y));
 }
 
 void TFormMain::SaveToolbarPosition() {
@@ -266,8 +268,23 @@ void TFormMain::Exit1Click() {
 }
 
 void TFormMain::CloseForGood() {
+  // A question or dialog still open may belong to a note about to be
+  // destroyed: it is cancelled first, and the close comes back once its own
+  // event loop has ended.
+  QWidget* open = QApplication::activePopupWidget();
+  if (!open) open = QApplication::activeModalWidget();
+  if (open) {
+    open->close();
+    QTimer::singleShot(0, this, &TFormMain::CloseForGood);
+    return;
+  }
   reallyClose_ = true;
   close();
+}
+
+void TFormMain::EndSession() {
+  unattended_ = true;
+  CloseForGood();
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
@@ -286,7 +303,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
   closingForGood_ = true;
   state_.alarmsSuspended = true;
   JCTrayIcon1->SetVisibleIcon(false);
-  notes_->CloseAllNotesForGood();
+  notes_->CloseAllNotesForGood(unattended_);
   event->accept();
   QApplication::quit();
 }

@@ -35,9 +35,11 @@ class TFormMain : public QWidget {
   void RefreshDatePanel();
   void LoadToolbarPosition();
   void SaveToolbarPosition();
-  // The close of the end of a session or of a termination signal: everything
-  // is saved and nothing is asked.
+  // The final close: every note saved and destroyed, the program ends.
   void CloseForGood();
+  // The end of the desktop session or a termination signal: the final close
+  // with nothing asked and nothing shown that would wait for an answer.
+  void EndSession();
   bool Dragging() const { return dragging_; }
 
   // Hints with the number of notes; exceptCalendar picks the hint of a new note.
@@ -96,6 +98,7 @@ class TFormMain : public QWidget {
   QPoint dragOffset_;         // `DragOffset`
   bool dateVisible_ = false;  // `DateVisible`
   bool closingForGood_ = false;
+  bool unattended_ = false;
 };
 
 }  // namespace rz

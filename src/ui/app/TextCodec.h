@@ -1,6 +1,7 @@
 #pragma once
 // The one place where the Windows-1252 bytes of core meet the user interface's text.
 #include <QString>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -8,5 +9,8 @@ namespace rz {
 
 QString ToQ(std::string_view cp1252);
 std::string FromQ(const QString& text);
+// The text of an error for the user: file names are the system's own
+// (UTF-8), stored values quoted in conversion errors are Windows-1252.
+QString ErrorText(const std::exception& error);
 
 }  // namespace rz

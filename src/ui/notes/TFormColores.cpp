@@ -129,7 +129,7 @@ void TFormColores::LoadUserColors() {
     try {
       UserSwatches[n - 1]->SetUpColor(options_.ReadPaletteColor(n));
     } catch (const EConvertError& error) {
-      ShowMessageBox(ToQ(error.what()), MessageType::Error, parentWidget());
+      ShowMessageBox(ErrorText(error), MessageType::Error, parentWidget());
     }
   }
 }
@@ -138,7 +138,7 @@ void TFormColores::SaveUserColor(int n) {
   try {
     options_.WritePaletteColor(n, UserSwatches[n - 1]->UpColor());
   } catch (const EWriteError& error) {
-    ShowMessageBox(ToQ(error.what()), MessageType::Error, this);
+    ShowMessageBox(ErrorText(error), MessageType::Error, this);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "core/dates/DateFormat.h"
 #include "core/errors/Errors.h"
 #include "core/notes/AlarmRules.h"
+#include "core/profile/FilesIni.h"
 #include "core/scramble/Scramble.h"
 #include "ui/app/AppState.h"
 #include "ui/app/Dialogs.h"
@@ -431,10 +432,11 @@ NoteData TFormNewRezur::CurrentData() const {
   NoteData data;
   data.text = MemoText();
   data.alarmTime = alarmTime_;
-  data.left = x();
-  data.top = y();
-  data.width = isSmall_ ? largeWidth_ : width();
-  data.height = isSmall_ ? largeHeight_ : height();
+  const QRect place = PlaceWithoutColumnShift();
+  data.left = place.x();
+  data.top = place.y();
+  data.width = isSmall_ ? largeWidth_ : place.width();
+  data.height = isSmall_ ? largeHeight_ : place.height();
   data.fontString = fontString_;
   data.fontStyleBits = fontStyleBits_;
   data.color = memoColor_;
@@ -443,6 +445,17 @@ NoteData TFormNewRezur::CurrentData() const {
   data.openOnlyCalendar = IsOpenOnlyFromCalendar();
   data.title = FromQ(Title());
   return data;
+}
+
+// The column that slides out while the note is active widens the window to
+// the left and may push it back onto the screen; the note is stored where it
+// stands without it, or it would come back wider and further left each time.
+QRect TFormNewRezur::PlaceWithoutColumnShift() const {
+  QRect place = geometry();
+  if (positionRemembered_) place.moveTopLeft(QPoint(rememberedLeft_, rememberedTop_));
+  if (IsButtonColumnShown() && !state_.options.noteButtonsVisible)
+    place.setLeft(place.left() + Panelbotones->width());
+  return place;
 }
 
 // Life cycle.
@@ -478,8 +491,12 @@ void TFormNewRezur::FormActivate() {
   lastUsedMark_ = kLastUsed;
 }
 
+// The note hides (or goes) all the same; its state stays in memory and is
+// saved again at the next close, but the user hears that the disk refused it.
 void TFormNewRezur::closeEvent(QCloseEvent* event) {
-  SaveToSection(NoteId());
+  if (!NoteId().empty() && !SaveToSection(NoteId()))
+    ShowMessageBox(ErrorText(EWriteError(IniFileName(state_.basePath, kNotesExtension))),
+                   MessageType::Error, this);
   event->accept();
 }
 
@@ -763,7 +780,7 @@ void TFormNewRezur::SetEncrypted(bool encrypted) {
   try {
     section_.SetEncrypted(encrypted);
   } catch (const EWriteError& error) {
-    ShowMessageBox(ToQ(error.what()), MessageType::Error, this);
+    ShowMessageBox(ErrorText(error), MessageType::Error, this);
   }
   Panelbotones->BtnEncrip->setChecked(IsEncrypted());
   ShowText(CanShowText());
@@ -793,7 +810,7 @@ bool TFormNewRezur::EraseSection() {
     section_.Erase();
     return true;
   } catch (const EWriteError& error) {
-    ShowMessageBox(ToQ(error.what()), MessageType::Error, this);
+    ShowMessageBox(ErrorText(error), MessageType::Error, this);
     return false;
   }
 }

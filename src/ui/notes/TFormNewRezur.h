@@ -179,6 +179,7 @@ class TFormNewRezur : public QWidget {
   void ApplyLoadedPosition(const NoteData& data);
   void ApplyLoadedFont(const NoteData& data);
   NoteData CurrentData() const;
+  QRect PlaceWithoutColumnShift() const;
   std::uint16_t PasswordOrZero();
 
   AppState& state_;
