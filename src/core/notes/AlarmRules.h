@@ -28,9 +28,9 @@ struct AlarmBlinkStep {
 // A ring shows these four steps in turn, waiting kAlarmBlinkPauseMs between two of them.
 inline constexpr std::array<AlarmBlinkStep, 4> kAlarmBlinkSteps{{
     {clRed, clRed},
-    {clLime, 8454016},
+    {clLime, kToolbarStripGreen},
     {clRed, clRed},
-    {clLime, 8454016},
+    {clLime, kToolbarStripGreen},
 }};
 inline constexpr int kAlarmBlinkPauseMs = 100;
 

@@ -38,7 +38,6 @@ QFont ToolbarFont() {
 }
 
 // Colour values of the strips (0x00BBGGRR).
-constexpr TColor kTopStripColor = 8454016;  // RGB 80FF80
 constexpr TColor kButtonRowColor = 4194304;  // RGB 000040
 
 QFrame* StripPanel(QWidget* parent, TColor color) {
@@ -113,14 +112,14 @@ TFormMain::~TFormMain() {
 }
 
 void TFormMain::BuildTopStrip() {
-  PanelSuperior = StripPanel(this, kTopStripColor);
+  PanelSuperior = StripPanel(this, kToolbarStripGreen);
   PanelSuperior->setGeometry(0, 0, width(), kTopStripHeight);
   LabelCaption = new QLabel(PanelSuperior);
   LabelCaption->setGeometry(0, 0, width() - kPanel2Width, kTopStripHeight);
   LabelCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   LabelCaption->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  Panel2 = StripPanel(PanelSuperior, kTopStripColor);
+  Panel2 = StripPanel(PanelSuperior, kToolbarStripGreen);
   Panel2->setGeometry(width() - kPanel2Width, 0, kPanel2Width, kTopStripHeight);
   BtnKey = FlatButton(Panel2, QStringLiteral("Clave de Acceso"),
                       GlyphPicture(QStringLiteral("C"), QColor(0x80, 0x60, 0)), {6, 0, 19, 16});

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "core/options/ColorText.h"
 #include "ui/notes/PanelColor.h"
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/THighButton.h"
@@ -15,9 +16,6 @@ namespace {
 
 constexpr uint32_t kColumnColor = 13434879;  // #FFFFCC
 constexpr uint32_t kLineColor = 8421631;     // #FF8080
-constexpr uint32_t kNoteColor = 14417919;    // #FFFFDB
-constexpr uint32_t kNavy = 8388608;
-constexpr uint32_t kAqua = 16776960;
 constexpr int kDesignedScrollBarWidth = 10;
 constexpr int kDesignedContentHeight = 380;
 constexpr int kDesignedContentWidth = 22;
@@ -59,14 +57,14 @@ NoteButtonColumn::NoteButtonColumn(const DesignScale& scale, QWidget* parent)
                         QStringLiteral("\u25D4"), QColor(0xB0, 0x10, 0x10));
   HighButtonColorDefecto =
       AddSwitch({0, 108, 20, 8}, QStringLiteral("Bascular entre Color por Defecto y \u00FAltimo usado"),
-                kNoteColor, kNoteColor);
+                kNoteYellow, kNoteYellow);
   HighButtonColorDefecto->SetBevelInner(THighButton::Bevel::Lowered);
   Btncolor = AddButton({0, 117, 20, 18}, QStringLiteral("Cambiar Color del rezur"),
                        QStringLiteral("\u25A0"), QColor(0xC0, 0x20, 0xA0));
   BtnFecha = AddButton({0, 137, 20, 18}, QStringLiteral("Asignar a una fecha"),
                        QStringLiteral("31"), QColor(0x10, 0x70, 0x20));
   BtnOpenOnlyCalen = AddSwitch({0, 156, 20, 6},
-                               QStringLiteral("Abrir solo desde calendario On/Off"), kNavy, kAqua);
+                               QStringLiteral("Abrir solo desde calendario On/Off"), clNavy, clAqua);
   SpeedButton1 = AddButton({0, 164, 20, 18}, QStringLiteral("Seleccionar Todo"),
                            QStringLiteral("\u25A3"), ink);
   BtnCopiar = AddButton({0, 183, 20, 18}, QStringLiteral("Copiar Texto"),

@@ -38,9 +38,6 @@ namespace {
 
 constexpr char kDatePattern[] = "dddd, dd/mmm/yy";
 constexpr char kStampPattern[] = "dd/mmm/yy   hh:mm:ss";
-constexpr uint32_t kCaptionColor = 65280;  // #00FF00
-constexpr uint32_t kCalendarOnColor = 255;
-constexpr uint32_t kCalendarOffColor = 8388608;  // navy
 constexpr int kSmallSize = 100;
 constexpr int kStepOff = 5;
 constexpr int kSameSpot = 3;
@@ -109,7 +106,7 @@ void TFormNewRezur::BuildCaption() {
   PanelCaption->setTextFormat(Qt::PlainText);
   PanelCaption->setAlignment(Qt::AlignCenter);
   PanelCaption->setToolTip(kMoveHint);
-  SetPanelColor(*PanelCaption, kCaptionColor);
+  SetPanelColor(*PanelCaption, clLime);
   PanelCaption->installEventFilter(this);
 
   PanelCerrarRezur = new QWidget(PanelCaption);
@@ -263,7 +260,7 @@ bool TFormNewRezur::IsOpenOnlyFromCalendar() const {
 void TFormNewRezur::SetOpenOnlyFromCalendar(bool on) {
   THighButton& toggle = *Panelbotones->BtnOpenOnlyCalen;
   toggle.SetBevelOuter(on ? THighButton::Bevel::Lowered : THighButton::Bevel::Raised);
-  toggle.SetUpColor(on ? kCalendarOnColor : kCalendarOffColor);
+  toggle.SetUpColor(on ? clRed : clNavy);
   section_.MarkChanged(NoteStep::OpenOnlyCalendar);
 }
 

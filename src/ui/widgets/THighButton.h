@@ -39,7 +39,7 @@ class THighButton : public QWidget {
   Q_ENUM(Bevel)
 
   // Silver (#C0C0C0), the colour of both backgrounds when nothing else is set.
-  static constexpr TColor kSilver = 12632256;
+  static constexpr TColor kSilver = clSilver;
 
   explicit THighButton(QWidget* parent = nullptr);
 
