@@ -179,7 +179,8 @@ void NoteSection::LoadPosition(NoteData& data) const {
 
 void NoteSection::LoadFont(NoteData& data) const {
   const std::string font = ReadKey("FONT");
-  // A font string that would not apply is not taken: the window keeps its font.
+  // A font string that would not apply stops the load here, before it is
+  // taken: the window keeps its own font and the stored string stays as is.
   FontSpec scratch;
   StringToFont(font, scratch);
   data.fontString = font;
