@@ -20,7 +20,6 @@ using test::WriteBytes;
 
 constexpr std::uint16_t kPassword = 1234;
 
-constexpr std::uint16_t Bit(NoteStep step) { return static_cast<std::uint16_t>(step); }
 
 auto Fields(const NoteData& d) {
   return std::tie(d.text, d.alarmTime, d.left, d.top, d.width, d.height, d.fontString,

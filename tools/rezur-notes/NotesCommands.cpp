@@ -12,8 +12,6 @@
 namespace rz {
 namespace {
 
-constexpr std::string_view kTextPrefix = "DATOS";
-
 Lines NoteIds(const NotesLocation& notes) {
   Lines ids;
   ReadIniSections(notes.basePath, ids, notes.extension);
@@ -22,10 +20,6 @@ Lines NoteIds(const NotesLocation& notes) {
 
 NoteSection SectionOf(const NotesLocation& notes, const std::string& id) {
   return NoteSection(notes.basePath, id, notes.extension);
-}
-
-bool Ran(std::uint16_t steps, NoteStep step) {
-  return (steps & static_cast<std::uint16_t>(step)) != 0;
 }
 
 // A field of a tab-separated line, in UTF-8.
@@ -66,7 +60,7 @@ std::string Flags(NoteSection& section, const NoteData& data, std::uint16_t ran)
   if (section.IsEncrypted()) flags.push_back("encrypted");
   if (data.openOnlyCalendar) flags.push_back("calendar-only");
   if (data.alarmTime != 0) flags.push_back("alarm " + DateTimeToStr(data.alarmTime));
-  if (data.lastUsedMark == 99) flags.push_back("last-used");
+  if (data.lastUsedMark == kLastUsedMark) flags.push_back("last-used");
   if (ran != kAllNoteSteps) flags.push_back("damaged");
   if (flags.empty()) return "-";
   std::string joined = flags.front();

@@ -4,6 +4,7 @@
 // live in NoteSection.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/dates/Utildate.h"
 #include "core/options/ColorText.h"
@@ -11,6 +12,12 @@
 namespace rz {
 
 inline constexpr std::string_view kNotesExtension = "INI";
+// The prefix of the keys that hold a note's text in 100-character chunks.
+inline constexpr std::string_view kTextPrefix = "DATOS";
+// The title a note shows until it has one of its own, and that of a section without TITULO.
+inline constexpr std::string_view kTitleDatePattern = "dddd, dd/mmm/yy";
+// `LastUsedMark` of the note activated last.
+inline constexpr int kLastUsedMark = 99;
 
 struct NoteData {
   std::string text;          // lines joined by CR LF, as the text area shows them
@@ -42,5 +49,9 @@ enum class NoteStep : std::uint16_t {
   Title = 1 << 8,
 };
 inline constexpr std::uint16_t kAllNoteSteps = 0x1FF;
+
+constexpr std::uint16_t Bit(NoteStep step) { return static_cast<std::uint16_t>(step); }
+// Whether step is among the steps that ran.
+constexpr bool Ran(std::uint16_t steps, NoteStep step) { return (steps & Bit(step)) != 0; }
 
 }  // namespace rz

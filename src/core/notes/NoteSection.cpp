@@ -15,9 +15,7 @@
 namespace rz {
 namespace {
 
-constexpr std::string_view kTextPrefix = "DATOS";
 constexpr std::string_view kCrLf = "\r\n";
-constexpr std::string_view kTitlePattern = "dddd, dd/mmm/yy";
 
 // One step of a load or a save: the key it starts with names it in messages.
 struct SectionStep {
@@ -26,7 +24,6 @@ struct SectionStep {
   std::function<void()> run;
 };
 
-constexpr std::uint16_t Bit(NoteStep step) { return static_cast<std::uint16_t>(step); }
 
 // Lines as a list of lines sees a text: broken at CR LF, CR or LF; a break at
 // the very end does not start another line.
@@ -52,7 +49,7 @@ std::string JoinLines(const Lines& lines) {
   return text;
 }
 
-std::string TodayTitle() { return FormatDateTime(kTitlePattern, Today()); }
+std::string TodayTitle() { return FormatDateTime(kTitleDatePattern, Today()); }
 
 }  // namespace
 

@@ -36,12 +36,10 @@
 namespace rz {
 namespace {
 
-constexpr char kDatePattern[] = "dddd, dd/mmm/yy";
 constexpr char kStampPattern[] = "dd/mmm/yy   hh:mm:ss";
 constexpr int kSmallSize = 100;
 constexpr int kStepOff = 5;
 constexpr int kSameSpot = 3;
-constexpr int kLastUsed = 99;
 // A ring that may still be blinking gets this long to finish before the note goes.
 constexpr int kDeleteWaitMs = 500;
 // Longer lines are shown unwrapped (wrapping 20 000 characters takes 0.2 s, 100 000 some 3 s).
@@ -61,12 +59,8 @@ constexpr Qt::CursorShape kResizeModeCursor = Qt::SizeAllCursor;
 
 const QString kMoveHint = QStringLiteral("Clic y arrastrar MOVER / Doble Clic OCULTAR");
 
-QString Formatted(const char* pattern, TDateTime value) {
+QString Formatted(std::string_view pattern, TDateTime value) {
   return ToQ(FormatDateTime(pattern, value));
-}
-
-bool Ran(std::uint16_t steps, NoteStep step) {
-  return (steps & static_cast<std::uint16_t>(step)) != 0;
 }
 
 }  // namespace
@@ -249,7 +243,7 @@ void TFormNewRezur::SetTitle(const QString& title) {
 
 void TFormNewRezur::SetNoteDate(TDateTime date) {
   noteDate_ = date;
-  PanelCaption->setText(Formatted(kDatePattern, date));
+  PanelCaption->setText(Formatted(kTitleDatePattern, date));
   section_.MarkChanged(NoteStep::NoteDate);
 }
 
@@ -485,7 +479,7 @@ void TFormNewRezur::changeEvent(QEvent* event) {
 
 void TFormNewRezur::FormActivate() {
   ClearLastUsedMarks();
-  lastUsedMark_ = kLastUsed;
+  lastUsedMark_ = kLastUsedMark;
 }
 
 // The note hides (or goes) all the same; its state stays in memory and is
