@@ -46,17 +46,6 @@ QFrame* StripPanel(QWidget* parent, TColor color) {
   return panel;
 }
 
-QToolButton* FlatButton(QWidget* parent, const QString& hint, const QIcon& picture, QRect place) {
-  auto* button = new QToolButton(parent);
-  button->setAutoRaise(true);
-  button->setCursor(Qt::PointingHandCursor);
-  button->setToolTip(hint);
-  button->setIcon(picture);
-  button->setIconSize(QSize(place.width() - 2, place.height() - 2).boundedTo(QSize(16, 16)));
-  button->setGeometry(place);
-  button->setFocusPolicy(Qt::NoFocus);
-  return button;
-}
 
 }  // namespace
 
@@ -121,15 +110,15 @@ void TFormMain::BuildTopStrip() {
 
   Panel2 = StripPanel(PanelSuperior, kToolbarStripGreen);
   Panel2->setGeometry(width() - kPanel2Width, 0, kPanel2Width, kTopStripHeight);
-  BtnKey = FlatButton(Panel2, QStringLiteral("Clave de Acceso"),
-                      GlyphPicture(QStringLiteral("C"), QColor(0x80, 0x60, 0)), {6, 0, 19, 16});
+  BtnKey = GlyphButton(Panel2, QRect(6, 0, 19, 16), QStringLiteral("Clave de Acceso"),
+                       QStringLiteral("C"), QColor(0x80, 0x60, 0));
   BtnKey->setCheckable(true);
-  BtnCopiright = FlatButton(Panel2, QStringLiteral("Configurar"),
-                            GlyphPicture(QStringLiteral("\u2699"), Qt::darkGray), {25, 0, 17, 16});
-  BtnAyuda = FlatButton(Panel2, QStringLiteral("Ayuda"),
-                        GlyphPicture(QStringLiteral("?"), Qt::darkBlue), {44, 0, 17, 16});
-  BtnCerrar = FlatButton(Panel2, QStringLiteral("Cerrar"),
-                         GlyphPicture(QStringLiteral("\u00D7"), Qt::darkRed), {61, 0, 17, 16});
+  BtnCopiright = GlyphButton(Panel2, QRect(25, 0, 17, 16), QStringLiteral("Configurar"),
+                             QStringLiteral("\u2699"), Qt::darkGray);
+  BtnAyuda = GlyphButton(Panel2, QRect(44, 0, 17, 16), QStringLiteral("Ayuda"),
+                         QStringLiteral("?"), Qt::darkBlue);
+  BtnCerrar = GlyphButton(Panel2, QRect(61, 0, 17, 16), QStringLiteral("Cerrar"),
+                          QStringLiteral("\u00D7"), Qt::darkRed);
   connect(BtnCerrar, &QToolButton::clicked, this, &TFormMain::BtnCerrarClick);
 
   PanelFecha = new QLabel(this);
@@ -148,8 +137,8 @@ void TFormMain::BuildButtonRow() {
   PanelBotones->setGeometry(0, kTopStripHeight, width(), kButtonRowHeight);
   const QColor ink(0xFF, 0xFF, 0xC0);
   const auto button = [&](const char* hint, const char* glyph, int left) {
-    return FlatButton(PanelBotones, QString::fromUtf8(hint), GlyphPicture(QString::fromUtf8(glyph), ink),
-                      {left, 1, 18, 18});
+    return GlyphButton(PanelBotones, QRect(left, 1, 18, 18), QString::fromUtf8(hint),
+                       QString::fromUtf8(glyph), ink);
   };
   BtnNuevo = button("Nuevo Rezur", "+", 0);
   BtnMostrarUltimo = button("Clic Btn izq: Abrir el \u00DAltimo Usado \nClic Btn Der: Seleccionar por T\u00EDtulo",

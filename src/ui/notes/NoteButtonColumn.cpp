@@ -87,17 +87,10 @@ NoteButtonColumn::NoteButtonColumn(const DesignScale& scale, QWidget* parent)
 // designed: left, top, width, height at 120 pixels per inch.
 QToolButton* NoteButtonColumn::AddButton(QRect designed, const QString& hint,
                                          const QString& glyph, const QColor& ink) {
-  auto* button = new QToolButton(content_);
-  button->setGeometry(scale_(designed.x()), scale_(designed.y()), scale_(designed.width()),
-                      scale_(designed.height()));
-  button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
-  button->setCursor(Qt::PointingHandCursor);
-  button->setToolTip(hint);
-  const int picture = std::min(button->width(), button->height()) - 2;
-  button->setIcon(GlyphPicture(glyph, ink, picture));
-  button->setIconSize(QSize(picture, picture));
-  return button;
+  return GlyphButton(content_,
+                     QRect(scale_(designed.x()), scale_(designed.y()), scale_(designed.width()),
+                           scale_(designed.height())),
+                     hint, glyph, ink);
 }
 
 THighButton* NoteButtonColumn::AddSwitch(QRect designed, const QString& hint, uint32_t upColor,

@@ -106,16 +106,8 @@ void TFormNewRezur::BuildCaption() {
   PanelCerrarRezur = new QWidget(PanelCaption);
   PanelCerrarRezur->setGeometry(0, 0, scale_(40), scale_(18));
   const auto captionButton = [this](int left, const QString& hint, const QString& glyph) {
-    auto* button = new QToolButton(PanelCerrarRezur);
-    button->setGeometry(scale_(left), 0, scale_(17), scale_(18));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setToolTip(hint);
-    const int picture = std::min(button->width(), button->height()) - 2;
-    button->setIcon(GlyphPicture(glyph, QColor(0x20, 0x30, 0x60), picture));
-    button->setIconSize(QSize(picture, picture));
-    return button;
+    return GlyphButton(PanelCerrarRezur, QRect(scale_(left), 0, scale_(17), scale_(18)), hint,
+                       glyph, QColor(0x20, 0x30, 0x60));
   };
   BtnCerrar = captionButton(1, QStringLiteral("Cerrar este rezur"), QStringLiteral("\u2715"));
   BtnMaxMin = captionButton(20, QStringLiteral("Peque\u00F1o Grande"), QStringLiteral("\u2195"));

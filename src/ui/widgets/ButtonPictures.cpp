@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QToolButton>
+#include <algorithm>
 
 namespace rz {
 
@@ -40,6 +42,20 @@ QIcon GlyphPicture(const QString& glyph, const QColor& ink, int size) {
   const auto it = drawn.constFind(key);
   if (it != drawn.constEnd()) return *it;
   return *drawn.insert(key, DrawGlyphPicture(glyph, ink, size));
+}
+
+QToolButton* GlyphButton(QWidget* parent, QRect place, const QString& hint, const QString& glyph,
+                         const QColor& ink) {
+  auto* button = new QToolButton(parent);
+  button->setGeometry(place);
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setToolTip(hint);
+  const int picture = std::min(place.width(), place.height()) - 2;
+  button->setIcon(GlyphPicture(glyph, ink, picture));
+  button->setIconSize(QSize(picture, picture));
+  return button;
 }
 
 }  // namespace rz

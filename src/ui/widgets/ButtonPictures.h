@@ -3,10 +3,19 @@
 // sharp at any scale: a short glyph on a soft rounded square.
 #include <QColor>
 #include <QIcon>
+#include <QRect>
 #include <QString>
+
+class QToolButton;
+class QWidget;
 
 namespace rz {
 
 QIcon GlyphPicture(const QString& glyph, const QColor& ink, int size = 16);
+
+// A flat tool button with a hand cursor, a hint and a glyph picture that fills
+// it, at place; it never takes the keyboard focus from the text.
+QToolButton* GlyphButton(QWidget* parent, QRect place, const QString& hint, const QString& glyph,
+                         const QColor& ink);
 
 }  // namespace rz
