@@ -36,12 +36,13 @@ class ScriptedDialogs : public Dialogs {
 
  private:
   template <typename T>
-  T Next(std::deque<T>& queue, const QString& text, T fallback) {
+  T Next(std::deque<T>& queue, const QString& text, T answer) {
     shown << text;
-    if (queue.empty()) return fallback;
-    T value = queue.front();
-    queue.pop_front();
-    return value;
+    if (!queue.empty()) {
+      answer = std::move(queue.front());
+      queue.pop_front();
+    }
+    return answer;
   }
 };
 
