@@ -11,124 +11,16 @@
 #endif
 
 #include "core/dates/Clock.h"
+#include "core/dates/DatePattern.h"
 #include "core/errors/Errors.h"
 #include "core/text/Utiles.h"
 
 namespace rz {
 namespace {
 
-// ---- The pattern language ---------------------------------------------------
-
-enum class Element {
-  Literal,
-  Day,
-  DayNameShort,
-  DayNameLong,
-  Month,
-  MonthNameShort,
-  MonthNameLong,
-  Year,
-  Hour,
-  Minute,
-  Second,
-  DateSeparator,
-  TimeSeparator
-};
-
-struct Token {
-  Element Kind = Element::Literal;
-  int Digits = 0;  // numeric elements: 1 without a leading zero, else 2 or 4 digits
-  std::string Text;  // literal text
-  std::size_t Begin = 0;  // where the element stands in its pattern
-  std::size_t End = 0;
-};
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-bool IsPatternLetter(char lower) {
-  return lower == 'd' || lower == 'm' || lower == 'y' || lower == 'h' || lower == 'n' ||
-         lower == 's';
-}
-
-std::size_t RunLength(std::string_view pattern, std::size_t at) {
-  std::size_t end = at;
-  while (end < pattern.size() && LowerAscii(pattern[end]) == LowerAscii(pattern[at])) ++end;
-  return end - at;
-}
-
-Token ElementToken(Element kind, int digits = 0) {
-  Token token;
-  token.Kind = kind;
-  token.Digits = digits;
-  return token;
-}
-
-Token LetterToken(char lower, std::size_t count, bool afterHour) {
-  const int digits = count >= 2 ? 2 : 1;
-  switch (lower) {
-    case 'd':
-      if (count == 3) return ElementToken(Element::DayNameShort);
-      if (count >= 4) return ElementToken(Element::DayNameLong);
-      return ElementToken(Element::Day, digits);
-    case 'm':
-      if (count == 3) return ElementToken(Element::MonthNameShort);
-      if (count >= 4) return ElementToken(Element::MonthNameLong);
-      return ElementToken(afterHour ? Element::Minute : Element::Month, digits);
-    case 'y':
-      return ElementToken(Element::Year, count <= 2 ? 2 : 4);
-    case 'h':
-      return ElementToken(Element::Hour, digits);
-    case 'n':
-      return ElementToken(Element::Minute, digits);
-    default:
-      return ElementToken(Element::Second, digits);
-  }
-}
-
-void AppendLiteral(std::vector<Token>& tokens, std::string_view text, std::size_t begin,
-                   std::size_t end) {
-  if (!tokens.empty() && tokens.back().Kind == Element::Literal) {
-    tokens.back().Text += text;
-    tokens.back().End = end;
-  } else {
-    tokens.push_back({Element::Literal, 0, std::string(text), begin, end});
-  }
-}
-
-// Quoted text and characters that are not elements become literals; "mm" right
-// after an hour element (separators and literals between them allowed) is minutes.
-std::vector<Token> Tokenize(std::string_view pattern) {
-  std::vector<Token> tokens;
-  bool afterHour = false;
-  std::size_t i = 0;
-  while (i < pattern.size()) {
-    const char c = pattern[i];
-    if (c == '"' || c == '\'') {
-      const std::size_t close = std::min(pattern.find(c, i + 1), pattern.size());
-      const std::size_t end = std::min(close + 1, pattern.size());
-      AppendLiteral(tokens, pattern.substr(i + 1, close - i - 1), i, end);
-      i = end;
-    } else if (IsPatternLetter(LowerAscii(c))) {
-      const std::size_t count = RunLength(pattern, i);
-      Token token = LetterToken(LowerAscii(c), count, afterHour);
-      token.Begin = i;
-      token.End = i + count;
-      afterHour = token.Kind == Element::Hour;
-      tokens.push_back(token);
-      i += count;
-    } else if (c == '/' || c == ':') {
-      Token token = ElementToken(c == '/' ? Element::DateSeparator : Element::TimeSeparator);
-      token.Begin = i;
-      token.End = i + 1;
-      tokens.push_back(token);
-      ++i;
-    } else {
-      AppendLiteral(tokens, pattern.substr(i, 1), i, i + 1);
-      ++i;
-    }
-  }
-  return tokens;
-}
+// The pattern language is DatePattern's; the names here are short for it.
+using Element = DateElement;
+using Token = DateToken;
 
 bool HasElement(const std::vector<Token>& tokens, std::initializer_list<Element> kinds) {
   for (const Token& token : tokens) {
@@ -287,7 +179,7 @@ bool ReadToken(const std::vector<Token>& tokens, std::size_t index, std::string_
 
 bool ReadPattern(std::string_view pattern, std::string_view text, std::size_t& pos,
                  ReadFields& fields, const DateSettings& settings) {
-  const std::vector<Token> tokens = Tokenize(pattern);
+  const std::vector<Token> tokens = TokenizeDatePattern(pattern);
   for (std::size_t index = 0; index < tokens.size(); ++index) {
     if (!ReadToken(tokens, index, text, pos, fields, settings)) return false;
   }
@@ -420,7 +312,7 @@ StrftimeForm SplitStrftime(std::string_view format) {
   return form;
 }
 
-bool IsAsciiLetter(char c) { return LowerAscii(c) >= 'a' && LowerAscii(c) <= 'z'; }
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool IsAsciiPunctuation(char c) { return c > ' ' && c < 0x7F && !IsDigit(c) && !IsAsciiLetter(c); }
 
@@ -491,7 +383,7 @@ DateSettings DateSettings::FromStrftime(std::string_view dateFormat, std::string
   const StrftimeForm date = SplitStrftime(ExpandComposites(dateFormat));
   const char dateSeparator = FindSeparator(date, '/');
   const std::string datePattern = BuildPattern(date, dateSeparator, '/');
-  const std::vector<Token> dateTokens = Tokenize(datePattern);
+  const std::vector<Token> dateTokens = TokenizeDatePattern(datePattern);
   if (HasElement(dateTokens, {Element::Day}) &&
       HasElement(dateTokens, {Element::Month, Element::MonthNameShort, Element::MonthNameLong})) {
     settings.ShortDateFormat = datePattern;
@@ -500,7 +392,7 @@ DateSettings DateSettings::FromStrftime(std::string_view dateFormat, std::string
   const StrftimeForm time = SplitStrftime(ExpandComposites(timeFormat));
   const char timeSeparator = FindSeparator(time, ':');
   const std::string timePattern = BuildPattern(time, timeSeparator, ':');
-  const std::vector<Token> timeTokens = Tokenize(timePattern);
+  const std::vector<Token> timeTokens = TokenizeDatePattern(timePattern);
   if (HasElement(timeTokens, {Element::Hour}) && HasElement(timeTokens, {Element::Minute})) {
     settings.LongTimeFormat = timePattern;
     settings.TimeSeparator = timeSeparator;
@@ -523,7 +415,7 @@ DateSettings DateSettings::FromLocale() {
 }
 
 std::string WidenYear(std::string_view pattern) {
-  const std::vector<Token> tokens = Tokenize(pattern);
+  const std::vector<Token> tokens = TokenizeDatePattern(pattern);
   for (const Token& token : tokens) {
     if (token.Kind == Element::Year && token.Digits == 4) return std::string(pattern);
   }
@@ -546,7 +438,7 @@ std::string FormatDateTime(std::string_view pattern, TDateTime value,
                            const DateSettings& settings) {
   const DecodedValue decoded{DecodeDate(value), DecodeTime(value), DayOfWeek(value)};
   std::string out;
-  for (const Token& token : Tokenize(pattern)) out += FormatToken(token, decoded, settings);
+  for (const Token& token : TokenizeDatePattern(pattern)) out += FormatToken(token, decoded, settings);
   return out;
 }
 

@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "core/dates/DateFormat.h"
+#include "core/dates/DatePattern.h"
 #include "core/errors/Errors.h"
-#include "core/text/Utiles.h"
 #include "ui/app/Dialogs.h"
 #include "ui/app/TextCodec.h"
 #include "ui/widgets/ColorValue.h"
@@ -38,64 +38,42 @@ QFont Arial(int pixelHeight) {
   return font;
 }
 
-bool IsPatternLetter(char upper) {
-  return upper == 'D' || upper == 'M' || upper == 'Y' || upper == 'H' || upper == 'N' ||
-         upper == 'S';
-}
-
 QString QuotedLiteral(std::string_view text) {
   QString literal = ToQ(text);
   literal.replace(QLatin1Char('\''), QStringLiteral("''"));
   return QLatin1Char('\'') + literal + QLatin1Char('\'');
 }
 
-// One or two digits of a numeric element.
-QString Digits(char letter, std::size_t count) {
-  return QString(count >= 2 ? 2 : 1, QLatin1Char(letter));
-}
+QString Repeated(char letter, int count) { return QString(count, QLatin1Char(letter)); }
 
-QString EditorElement(char upper, std::size_t count, bool afterHour) {
-  switch (upper) {
-    case 'D': return QString(static_cast<int>(std::min<std::size_t>(count, 4)), QLatin1Char('d'));
-    case 'M':
-      if (count >= 3) return QString(count == 3 ? 3 : 4, QLatin1Char('M'));
-      return Digits(afterHour ? 'm' : 'M', count);
-    case 'Y': return count <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
-    case 'H': return Digits('H', count);
-    case 'N': return Digits('m', count);
-    default: return Digits('s', count);
+// One element of the program's patterns in the display format of Qt's date
+// and time editors; the clock is always 24-hour.
+QString EditorElement(const DateToken& token, const DateSettings& settings) {
+  const int digits = token.Digits >= 2 ? 2 : 1;
+  switch (token.Kind) {
+    case DateElement::Literal: return QuotedLiteral(token.Text);
+    case DateElement::DateSeparator: return QuotedLiteral(std::string(1, settings.DateSeparator));
+    case DateElement::TimeSeparator: return QuotedLiteral(std::string(1, settings.TimeSeparator));
+    case DateElement::Day: return Repeated('d', digits);
+    case DateElement::DayNameShort: return Repeated('d', 3);
+    case DateElement::DayNameLong: return Repeated('d', 4);
+    case DateElement::Month: return Repeated('M', digits);
+    case DateElement::MonthNameShort: return Repeated('M', 3);
+    case DateElement::MonthNameLong: return Repeated('M', 4);
+    case DateElement::Year: return token.Digits <= 2 ? Repeated('y', 2) : Repeated('y', 4);
+    case DateElement::Hour: return Repeated('H', digits);
+    case DateElement::Minute: return Repeated('m', digits);
+    case DateElement::Second: return Repeated('s', digits);
   }
+  return {};
 }
 
-// A date or time pattern of the program (d, m, n, y, h, s, "/", ":" and
-// quoted text) in the display format of Qt's date and time editors, so the
-// pickers show dates and times as the program writes them. As in the
-// program's formatter, "m" after an hour (separators between them allowed)
-// is minutes; the clock is always 24-hour.
+// A date or time pattern of the program, so the pickers show dates and times
+// as the program writes them.
 QString EditorFormat(std::string_view pattern, const DateSettings& settings) {
   QString format;
-  bool afterHour = false;
-  std::size_t i = 0;
-  while (i < pattern.size()) {
-    const char c = pattern[i];
-    const char upper = UpperChar(c);
-    if (c == '"' || c == '\'') {
-      const std::size_t close = std::min(pattern.find(c, i + 1), pattern.size());
-      format += QuotedLiteral(pattern.substr(i + 1, close - i - 1));
-      i = close + 1;
-    } else if (IsPatternLetter(upper)) {
-      std::size_t count = 1;
-      while (i + count < pattern.size() && UpperChar(pattern[i + count]) == upper) ++count;
-      format += EditorElement(upper, count, afterHour);
-      afterHour = upper == 'H';
-      i += count;
-    } else {
-      const char literal =
-          c == '/' ? settings.DateSeparator : c == ':' ? settings.TimeSeparator : c;
-      format += QuotedLiteral(std::string_view(&literal, 1));
-      ++i;
-    }
-  }
+  for (const DateToken& token : TokenizeDatePattern(pattern))
+    format += EditorElement(token, settings);
   return format;
 }
 
