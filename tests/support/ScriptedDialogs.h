@@ -13,7 +13,7 @@ class ScriptedDialogs : public Dialogs {
   ~ScriptedDialogs() override { Dialogs::Replace(nullptr); }
 
   std::deque<bool> answers;              // for AskYesNo and AskOkCancel, in order
-  std::deque<std::optional<QString>> inputs;
+  std::deque<QString> inputs;            // a null QString cancels the box
   std::deque<std::optional<QFont>> fonts;
   std::deque<std::optional<QColor>> colors;
   QStringList shown;                     // every text shown or asked, in order
@@ -25,7 +25,9 @@ class ScriptedDialogs : public Dialogs {
   }
   std::optional<QString> InputBox(const QString&, const QString& prompt, const QString&,
                                   QWidget*) override {
-    return Next(inputs, prompt, std::optional<QString>());
+    const QString answer = Next(inputs, prompt, QString());
+    if (answer.isNull()) return std::nullopt;
+    return answer;
   }
   std::optional<QFont> ChooseFont(const QFont&, QWidget*) override {
     return Next(fonts, QStringLiteral("font"), std::optional<QFont>());

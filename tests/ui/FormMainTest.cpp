@@ -111,17 +111,18 @@ TEST_F(FormMainTest, DraggingEitherStripMovesTheWindowAndOnlyWithTheLeftButton) 
   TFormMain& f = Start();
   for (QWidget* strip : {static_cast<QWidget*>(f.PanelSuperior), static_cast<QWidget*>(f.PanelFecha)}) {
     const QPoint start = f.pos();
-    test::Press(strip, {5, 4});
+    test::Press(strip, strip->mapToGlobal(QPoint(5, 4)));
     EXPECT_TRUE(f.Dragging());
-    test::MoveHeld(strip, {35, 24});
-    test::Release(strip, {35, 24});
+    test::MoveHolding(strip, strip->mapToGlobal(QPoint(35, 24)));
+    test::Release(strip, strip->mapToGlobal(QPoint(35, 24)));
     EXPECT_FALSE(f.Dragging());
     EXPECT_EQ(f.pos(), start + QPoint(30, 20));
   }
   const QPoint before = f.pos();
-  test::Press(f.PanelSuperior, {5, 4}, Qt::RightButton);
+  const auto onStrip = [&](QPoint p) { return f.PanelSuperior->mapToGlobal(p); };
+  test::Press(f.PanelSuperior, onStrip({5, 4}), Qt::RightButton);
   EXPECT_FALSE(f.Dragging());
-  test::MoveHeld(f.PanelSuperior, {50, 10}, Qt::RightButton);
+  test::MoveHolding(f.PanelSuperior, onStrip({50, 10}), Qt::RightButton);
   EXPECT_EQ(f.pos(), before);
   EXPECT_FALSE(std::filesystem::exists(Options()));  // moving writes nothing
 }

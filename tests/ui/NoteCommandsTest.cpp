@@ -33,10 +33,7 @@ const QString kMoveHint = QStringLiteral("Clic y arrastrar MOVER / Doble Clic OC
 
 using test::FailingWrites;
 
-void Click(QWidget* button) {
-  test::Press(button, QPoint(2, 2));
-  test::Release(button, QPoint(2, 2));
-}
+void Click(QWidget* button) { test::Click(button, button->mapToGlobal(QPoint(2, 2))); }
 
 class NoteCommandsTest : public ::testing::Test {
  protected:

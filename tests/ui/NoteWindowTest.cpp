@@ -17,6 +17,7 @@
 #include "core/dates/Clock.h"
 #include "core/dates/DateFormat.h"
 #include "core/profile/FilesIni.h"
+#include "support/MouseEvents.h"
 #include "support/TempDir.h"
 #include "ui/app/AppState.h"
 #include "ui/app/Screen.h"
@@ -25,37 +26,11 @@
 namespace rz {
 namespace {
 
-// A mouse event aimed at a point of the screen: the local position is taken
-// from where the target stands now, so a window that follows the mouse does
-// not add its own moves to the next step.
-void SendMouse(QWidget* target, QEvent::Type type, QPoint global, Qt::MouseButton button,
-               Qt::MouseButtons held) {
-  QMouseEvent event(type, target->mapFromGlobal(global), global, button, held, Qt::NoModifier);
-  QApplication::sendEvent(target, &event);
-}
-
-void Press(QWidget* target, QPoint global, Qt::MouseButton button = Qt::LeftButton) {
-  SendMouse(target, QEvent::MouseButtonPress, global, button, button);
-}
-
-void Release(QWidget* target, QPoint global, Qt::MouseButton button = Qt::LeftButton) {
-  SendMouse(target, QEvent::MouseButtonRelease, global, button, Qt::NoButton);
-}
-
-void MoveHolding(QWidget* target, QPoint global, Qt::MouseButtons held) {
-  SendMouse(target, QEvent::MouseMove, global, Qt::NoButton, held);
-}
-
-void Click(QWidget* target, QPoint global) {
-  Press(target, global);
-  Release(target, global);
-}
-
-void DoubleClick(QWidget* target, QPoint global) {
-  Click(target, global);
-  SendMouse(target, QEvent::MouseButtonDblClick, global, Qt::LeftButton, Qt::LeftButton);
-  Release(target, global);
-}
+using test::Click;
+using test::DoubleClick;
+using test::MoveHolding;
+using test::Press;
+using test::Release;
 
 class NoteWindowTest : public ::testing::Test {
  protected:
