@@ -4,6 +4,7 @@
 
 #include "core/dates/DateFormat.h"
 #include "core/dates/Utildate.h"
+#include "support/ScopedDateSettings.h"
 
 namespace rz {
 namespace {
@@ -54,11 +55,9 @@ TEST(AlarmRules, CancelInTheDialogAlwaysLeavesNoAlarm) {
 }
 
 TEST(AlarmRules, HintsNameTheTime) {
-  const DateSettings saved = DateSettings::Current();
-  DateSettings::SetCurrent(DateSettings{});
+  const test::ScopedDateSettings defaults;
   EXPECT_EQ(AlarmHintAfterSet(kAlarm), "ALARMA= 23/Dic/2002    14:05:09");
   EXPECT_EQ(AlarmHintAfterLoad(kAlarm), "ALARMA= 23/Dic/2002 14:05:09 // \"Clic\" Desactivar");
-  DateSettings::SetCurrent(saved);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/dates/DateFormat.h"
 #include "core/dates/Utildate.h"
 #include "core/errors/Errors.h"
+#include "support/ScopedDateSettings.h"
 
 namespace rz {
 namespace {
@@ -23,21 +24,14 @@ DateSettings Settings(std::string shortDate, char dateSeparator, std::string lon
 // process-wide settings and clock as it found them.
 class Dates : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = DateSettings::Current();
-    DateSettings::SetCurrent(DateSettings{});
-    SetTestNow(EncodeDate(2025, 6, 1) + 0.5);
-  }
-  void TearDown() override {
-    DateSettings::SetCurrent(saved_);
-    SetTestNow(std::nullopt);
-  }
+  void SetUp() override { SetTestNow(EncodeDate(2025, 6, 1) + 0.5); }
+  void TearDown() override { SetTestNow(std::nullopt); }
 
   // Monday 23 December 2002 at 14:05:09.
   const TDateTime sample_ = EncodeDate(2002, 12, 23) + EncodeTime(14, 5, 9);
 
  private:
-  DateSettings saved_;
+  test::ScopedDateSettings settings_;
 };
 
 TEST_F(Dates, PatternElements) {

@@ -9,6 +9,7 @@
 #include "core/notes/NoteSection.h"
 #include "core/profile/FilesIni.h"
 #include "core/scramble/Scramble.h"
+#include "support/ScopedDateSettings.h"
 #include "support/TempDir.h"
 
 namespace rz {
@@ -27,23 +28,15 @@ auto Fields(const NoteData& d) {
                   d.title);
 }
 
-DateSettings TestDateSettings() {
-  DateSettings s;
-  s.ShortDateFormat = "dd/mm/yyyy";
-  s.LongTimeFormat = "hh:mm:ss";
-  s.DateSeparator = '/';
-  s.TimeSeparator = ':';
-  return s;
-}
 
 class NoteSectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    DateSettings::SetCurrent(TestDateSettings());
     SetTestNow(EncodeDate(2007, 12, 25) + EncodeTime(9, 30, 5));  // a Tuesday
   }
   void TearDown() override { SetTestNow(std::nullopt); }
 
+  test::ScopedDateSettings settings_;
   std::string Base() const { return dir.File("rezur"); }
   std::string File() const { return dir.File("rezur.INI"); }
   NoteSection Section(const std::string& id = "N") const { return NoteSection(Base(), id); }
@@ -329,7 +322,7 @@ TEST_F(NoteSectionTest, NewNoteIdsAreFortyCharactersAndNeverRepeat) {
   EXPECT_EQ(first.size(), 40u);
   EXPECT_EQ(second.rfind("REZUR--> 25/12/07 09:30:05", 0), 0u);
 
-  DateSettings dotted = TestDateSettings();
+  DateSettings dotted;
   dotted.DateSeparator = '.';
   dotted.TimeSeparator = '.';
   DateSettings::SetCurrent(dotted);

@@ -12,6 +12,7 @@
 #include "core/dates/DateFormat.h"
 #include "core/profile/FilesIni.h"
 #include "core/profile/ProfileFile.h"
+#include "support/ScopedDateSettings.h"
 #include "support/MouseEvents.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -36,7 +37,6 @@ class FormMainTest : public ::testing::Test {
   FormMainTest() {
     SetTestScreenSize(QSize(1024, 768));
     SetTestNow(kNow);
-    DateSettings::SetCurrent(DateSettings{});
   }
   ~FormMainTest() override {
     form.reset();
@@ -56,6 +56,7 @@ class FormMainTest : public ::testing::Test {
   }
   std::vector<TFormNewRezur*> Notes() const { return NoteCollection::Notes(); }
 
+  test::ScopedDateSettings settings;
   test::TempDir dir;
   test::ScriptedDialogs dialogs;
   std::unique_ptr<AppState> state;

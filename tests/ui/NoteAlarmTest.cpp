@@ -14,6 +14,7 @@
 #include "core/dates/DateFormat.h"
 #include "core/notes/AlarmRules.h"
 #include "core/profile/FilesIni.h"
+#include "support/ScopedDateSettings.h"
 #include "support/TempDir.h"
 #include "ui/app/AppState.h"
 #include "ui/app/Screen.h"
@@ -50,8 +51,7 @@ class VisibilityEvents : public QObject {
 
 class NoteAlarmTest : public ::testing::Test {
  protected:
-  NoteAlarmTest() : saved_(DateSettings::Current()), state(dir.File("rezur")) {
-    DateSettings::SetCurrent(DateSettings{});
+  NoteAlarmTest() : state(dir.File("rezur")) {
     SetTestScreenSize(QSize(1024, 768));
     SetTestNow(kNow);
     // Each blink step as both strips show it when the toolbar is recoloured.
@@ -65,7 +65,6 @@ class NoteAlarmTest : public ::testing::Test {
     notes.clear();
     SetTestScreenSize(std::nullopt);
     SetTestNow(std::nullopt);
-    DateSettings::SetCurrent(saved_);
   }
 
   TFormNewRezur* NewNote() {
@@ -85,7 +84,7 @@ class NoteAlarmTest : public ::testing::Test {
   }
 
  private:
-  DateSettings saved_;
+  test::ScopedDateSettings settings_;
 
  protected:
   test::TempDir dir;

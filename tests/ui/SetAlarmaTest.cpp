@@ -12,6 +12,7 @@
 
 #include "core/dates/DateFormat.h"
 #include "core/notes/AlarmRules.h"
+#include "support/ScopedDateSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/app/TextCodec.h"
 
@@ -23,15 +24,11 @@ const TDateTime kAlarm = EncodeDate(2002, 12, 23) + EncodeTime(14, 5, 9);
 
 class SetAlarma : public ::testing::Test {
  protected:
-  SetAlarma() : saved_(DateSettings::Current()) {
-    DateSettings::SetCurrent(DateSettings{});
-  }
-  ~SetAlarma() override { DateSettings::SetCurrent(saved_); }
 
   test::ScriptedDialogs dialogs;
 
  private:
-  DateSettings saved_;
+  test::ScopedDateSettings settings_;
 };
 
 TEST_F(SetAlarma, IsLaidOutAsDesigned) {
