@@ -11,8 +11,8 @@
 #include "core/options/Options.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
-#include "ui/notes/DesignScale.h"
 #include "ui/widgets/ColorValue.h"
+#include "ui/widgets/DesignScale.h"
 #include "ui/widgets/THighButton.h"
 
 namespace rz {

@@ -18,9 +18,9 @@
 #include "ui/app/Screen.h"
 #include "ui/app/TJCTrayIcon.h"
 #include "ui/app/TextCodec.h"
-#include "ui/notes/PanelColor.h"
-#include "ui/notes/ScreenCursor.h"
 #include "ui/widgets/ButtonPictures.h"
+#include "ui/widgets/PanelColor.h"
+#include "ui/widgets/ScreenCursor.h"
 
 namespace rz {
 namespace {

@@ -7,8 +7,8 @@
 #include <QToolButton>
 
 #include "core/options/ColorText.h"
-#include "ui/notes/PanelColor.h"
 #include "ui/widgets/ButtonPictures.h"
+#include "ui/widgets/PanelColor.h"
 #include "ui/widgets/THighButton.h"
 
 namespace rz {

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "ui/notes/DesignScale.h"
+#include "ui/widgets/DesignScale.h"
 
 class QFrame;
 class QScrollArea;

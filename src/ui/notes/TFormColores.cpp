@@ -8,8 +8,8 @@
 #include "ui/app/Dialogs.h"
 #include "ui/app/Screen.h"
 #include "ui/app/TextCodec.h"
-#include "ui/notes/DesignScale.h"
 #include "ui/widgets/ColorValue.h"
+#include "ui/widgets/DesignScale.h"
 #include "ui/widgets/THighButton.h"
 
 namespace rz {

@@ -9,7 +9,7 @@
 
 #include "core/options/ColorText.h"
 #include "core/options/Options.h"
-#include "ui/notes/DesignScale.h"
+#include "ui/widgets/DesignScale.h"
 
 class QPushButton;
 class QToolButton;

@@ -25,12 +25,12 @@
 #include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteCollection.h"
 #include "ui/notes/NoteGeometry.h"
-#include "ui/notes/PanelColor.h"
-#include "ui/notes/ScreenCursor.h"
 #include "ui/notes/TFormColores.h"
 #include "ui/notes/TFormSetAlarma.h"
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/ColorValue.h"
+#include "ui/widgets/PanelColor.h"
+#include "ui/widgets/ScreenCursor.h"
 #include "ui/widgets/THighButton.h"
 
 namespace rz {

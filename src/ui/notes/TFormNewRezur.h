@@ -14,7 +14,7 @@
 #include "core/notes/NoteSection.h"
 #include "core/options/ColorText.h"
 #include "core/options/FontText.h"
-#include "ui/notes/DesignScale.h"
+#include "ui/widgets/DesignScale.h"
 
 class QFont;
 class QFrame;

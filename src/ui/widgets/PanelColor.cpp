@@ -1,4 +1,4 @@
-#include "ui/notes/PanelColor.h"
+#include "ui/widgets/PanelColor.h"
 
 #include <QPalette>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ui/notes/ScreenCursor.h"
+#include "ui/widgets/ScreenCursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>

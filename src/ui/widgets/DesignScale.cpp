@@ -1,4 +1,4 @@
-#include "ui/notes/DesignScale.h"
+#include "ui/widgets/DesignScale.h"
 
 #include <QWidget>
 #include <algorithm>
