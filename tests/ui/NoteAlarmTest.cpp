@@ -22,6 +22,7 @@
 #include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/TFormNewRezur.h"
 #include "ui/notes/TFormSetAlarma.h"
+#include "core/options/ColorText.h"
 #include "ui/widgets/ColorValue.h"
 
 namespace rz {
@@ -29,7 +30,6 @@ namespace {
 
 // Tuesday 25 December 2007 at 09:30:05.
 const TDateTime kNow = EncodeDate(2007, 12, 25) + EncodeTime(9, 30, 5);
-constexpr TColor kGreen = 65280;
 
 // A blink step as (caption strip, toolbar strip).
 using Blink = std::pair<TColor, TColor>;
@@ -116,7 +116,7 @@ TEST_F(NoteAlarmTest, NoneWaitingRingingAndOffByTheAlarmButton) {
   for (int waited = 0; waited < 5000 && blinks.size() < kAlarmBlinkSteps.size(); waited += 50)
     QTest::qWait(50);  // the running timer's own tick
   EXPECT_EQ(blinks, OneRing());
-  EXPECT_EQ(FromQColor(note->PanelCaption->palette().color(QPalette::Window)), kGreen);
+  EXPECT_EQ(FromQColor(note->PanelCaption->palette().color(QPalette::Window)), clLime);
   EXPECT_TRUE(note->isVisible());
 
   note->Panelbotones->BtnAlarma->click();

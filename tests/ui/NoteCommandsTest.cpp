@@ -27,8 +27,6 @@
 namespace rz {
 namespace {
 
-constexpr TColor kDefault = 14417919;
-constexpr TColor kWhite = 16777215;
 const QString kMoveHint = QStringLiteral("Clic y arrastrar MOVER / Doble Clic OCULTAR");
 
 using test::FailingWrites;
@@ -231,26 +229,26 @@ TEST_F(NoteCommandsTest, PaletteChoiceThenTheToggleSwapsDefaultAndLastColour) {
   TFormNewRezur* note = NewNote();
   THighButton* toggle = note->Panelbotones->HighButtonColorDefecto;
   Click(toggle);
-  EXPECT_EQ(note->MemoColor(), kDefault) << "both default: nothing to swap";
-  EXPECT_EQ(toggle->UpColor(), kDefault);
+  EXPECT_EQ(note->MemoColor(), kNoteYellow) << "both default: nothing to swap";
+  EXPECT_EQ(toggle->UpColor(), kNoteYellow);
 
   note->Panelbotones->Btncolor->click();
   TFormColores* palette = note->findChild<TFormColores*>();
   ASSERT_NE(palette, nullptr);
   EXPECT_TRUE(palette->isVisible());
-  EXPECT_EQ(palette->SelectedColor(), kDefault);
+  EXPECT_EQ(palette->SelectedColor(), kNoteYellow);
   Click(palette->FixedSwatches[0]);
-  EXPECT_EQ(note->MemoColor(), kWhite);
-  EXPECT_EQ(toggle->UpColor(), kDefault);
+  EXPECT_EQ(note->MemoColor(), clWhite);
+  EXPECT_EQ(toggle->UpColor(), kNoteYellow);
 
   Click(toggle);
-  EXPECT_EQ(note->MemoColor(), kDefault);
-  EXPECT_EQ(toggle->UpColor(), kWhite);
+  EXPECT_EQ(note->MemoColor(), kNoteYellow);
+  EXPECT_EQ(toggle->UpColor(), clWhite);
   Click(toggle);
-  EXPECT_EQ(note->MemoColor(), kWhite);
-  EXPECT_EQ(toggle->UpColor(), kDefault);
+  EXPECT_EQ(note->MemoColor(), clWhite);
+  EXPECT_EQ(toggle->UpColor(), kNoteYellow);
   note->close();
-  EXPECT_EQ(Stored(note->NoteId(), "COLOR"), ColorToString(kWhite));
+  EXPECT_EQ(Stored(note->NoteId(), "COLOR"), ColorToString(clWhite));
 }
 
 }  // namespace

@@ -7,15 +7,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/options/ColorText.h"
 #include "ui/widgets/ColorValue.h"
 
 namespace rz {
 namespace {
 
-constexpr uint32_t kNavy = 8388608;
-constexpr uint32_t kAqua = 16776960;
-constexpr uint32_t kWhite = 16777215;
-constexpr uint32_t kRed = 255;
 constexpr uint32_t kBlue = 16711680;
 
 // What a grab of the button shows at the places that tell its state apart.
@@ -86,23 +83,23 @@ TEST_F(THighButtonTest, HeldButtonShowsDownColoursAndEveryReleaseClicks) {
     SCOPED_TRACE(static_cast<int>(mouse));
     THighButton swatch(&window);
     swatch.setGeometry(10, 10, 40, 20);
-    swatch.SetUpColor(kNavy);
-    swatch.SetDownColor(kAqua);
+    swatch.SetUpColor(clNavy);
+    swatch.SetDownColor(clAqua);
     QSignalSpy clicks(&swatch, &THighButton::OnClick);
     QSignalSpy downs(&swatch, &THighButton::OnMouseDown);
     QSignalSpy ups(&swatch, &THighButton::OnMouseUp);
 
-    EXPECT_EQ(LookOf(swatch).inside, Rgb(kNavy)) << "down colour shows before any press";
+    EXPECT_EQ(LookOf(swatch).inside, Rgb(clNavy)) << "down colour shows before any press";
     QTest::mousePress(&swatch, mouse, {}, Inside());
     const Look pressed = LookOf(swatch);
-    EXPECT_EQ(pressed.inside, Rgb(kAqua));
+    EXPECT_EQ(pressed.inside, Rgb(clAqua));
     EXPECT_EQ(pressed.outerTopLeft, Shadow());
     EXPECT_EQ(pressed.outerBottomRight, Light());
     EXPECT_EQ(clicks.count(), 0);
 
     QTest::mouseRelease(&swatch, mouse, {}, Inside());
     const Look released = LookOf(swatch);
-    EXPECT_EQ(released.inside, Rgb(kNavy));
+    EXPECT_EQ(released.inside, Rgb(clNavy));
     EXPECT_EQ(released.outerTopLeft, Light());
     EXPECT_EQ(released.outerBottomRight, Shadow());
     EXPECT_EQ(clicks.count(), 1);
@@ -119,15 +116,15 @@ TEST_F(THighButtonTest, TextTakesTheUpAndDownFontColours) {
   button->setFont(font);
   button->resize(80, 30);
   button->SetCaption("WWW");
-  button->SetUpColorFont(kRed);
+  button->SetUpColorFont(clRed);
   button->SetDownColorFont(kBlue);
 
-  EXPECT_TRUE(ShowsColor(*button, kRed));
+  EXPECT_TRUE(ShowsColor(*button, clRed));
   QTest::mousePress(button, Qt::LeftButton, {}, Inside());
   EXPECT_TRUE(ShowsColor(*button, kBlue));
-  EXPECT_FALSE(ShowsColor(*button, kRed));
+  EXPECT_FALSE(ShowsColor(*button, clRed));
   QTest::mouseRelease(button, Qt::LeftButton, {}, Inside());
-  EXPECT_TRUE(ShowsColor(*button, kRed));
+  EXPECT_TRUE(ShowsColor(*button, clRed));
 }
 
 TEST_F(THighButtonTest, LoweredInnerBevelStaysWhileOuterBevelGoesDown) {
