@@ -18,8 +18,7 @@ namespace {
 class NotesFolder {
  public:
   NotesFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "rezur-bench-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "rezur-bench-XXXXXX").string();
     if (mkdtemp(pattern.data())) path_ = pattern;
   }
   ~NotesFolder() {
@@ -49,7 +48,8 @@ std::string NoteSectionText(int n, std::size_t textLength) {
   out +=
       "ALARMA=0\r\nPOSX=120\r\nPOSY=80\r\nPOSW=200\r\nPOSH=350\r\nFONT=Arial/-2147483640/9/0\r\n"
       "COLOR=$00DBFFFF\r\nULTIMOUSADO=0\r\nFECHAPOSIT=25/12/2007\r\nOPENONLYCALEN=N\r\n"
-      "TITULO=Nota " + std::to_string(n) + "\r\n";
+      "TITULO=Nota " +
+      std::to_string(n) + "\r\n";
   return out;
 }
 
@@ -119,9 +119,15 @@ void BM_LongNoteLoadAndSave(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_LoadAllNotes)->Args({2000, 300})->Args({5000, 300})->Args({5000, 3000})
+BENCHMARK(BM_LoadAllNotes)
+    ->Args({2000, 300})
+    ->Args({5000, 300})
+    ->Args({5000, 3000})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveAllNotesAsOne)->Args({2000, 300})->Args({5000, 300})->Args({5000, 3000})
+BENCHMARK(BM_SaveAllNotesAsOne)
+    ->Args({2000, 300})
+    ->Args({5000, 300})
+    ->Args({5000, 3000})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongNoteLoadAndSave)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 

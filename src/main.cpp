@@ -30,8 +30,9 @@ int main(int argc, char** argv) {
 
   rz::SingleInstance instance;
   if (!instance.TryAcquire()) {
-    rz::ShowMessageBox(QStringLiteral("Rezur Zelvano, ya se est\u00E1 ejecutando en esta m\u00E1quina"),
-                       rz::MessageType::Warning);
+    rz::ShowMessageBox(
+        QStringLiteral("Rezur Zelvano, ya se est\u00E1 ejecutando en esta m\u00E1quina"),
+        rz::MessageType::Warning);
     return 0;
   }
 

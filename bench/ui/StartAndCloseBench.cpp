@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <QApplication>
+
 #include <filesystem>
 #include <fstream>
 

@@ -7,9 +7,8 @@ namespace rz {
 
 AppPaths LocateDataFiles() {
   AppPaths paths = AppPathsFromProgramFile(QCoreApplication::applicationFilePath().toStdString());
-  const QString fallback =
-      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-      QStringLiteral("/rezur-zelvano/");
+  const QString fallback = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           QStringLiteral("/rezur-zelvano/");
   paths.appDir = ChooseDataDir(paths.appDir, fallback.toStdString());
   return paths;
 }

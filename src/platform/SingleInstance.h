@@ -3,6 +3,7 @@
 // a lock left by a killed instance is taken over at once.
 #include <QLockFile>
 #include <QString>
+
 #include <memory>
 
 namespace rz {

@@ -1,9 +1,8 @@
-#include "core/notes/AlarmRules.h"
-
 #include <gtest/gtest.h>
 
 #include "core/dates/DateFormat.h"
 #include "core/dates/Utildate.h"
+#include "core/notes/AlarmRules.h"
 #include "support/ScopedDateSettings.h"
 
 namespace rz {

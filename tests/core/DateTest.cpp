@@ -85,7 +85,10 @@ TEST_F(Dates, SpanishNamesAreWindows1252) {
   const TDateTime wednesday = EncodeDate(2002, 12, 25);
   const TDateTime saturday = EncodeDate(2002, 12, 28);
   EXPECT_EQ(FormatDateTime("ddd dddd", wednesday), "Mi\xE9 Mi\xE9rcoles");
-  EXPECT_EQ(FormatDateTime("ddd dddd", saturday), "S\xE1" "b S\xE1" "bado");
+  EXPECT_EQ(FormatDateTime("ddd dddd", saturday),
+            "S\xE1"
+            "b S\xE1"
+            "bado");
   EXPECT_EQ(DayNamesShort[4].size(), 3u);
   EXPECT_EQ(DayNamesShort[3], "Mar");
   EXPECT_EQ(MonthNamesShort[3], "Mar");
@@ -286,12 +289,9 @@ TEST_F(Dates, StoredFormsOfAlarmsAndNoteDates) {
 
 TEST_F(Dates, ReadersAcceptShortFieldsAndTwoDigitYears) {
   const std::pair<const char*, TDateTime> cases[] = {
-      {"5/3/2003", EncodeDate(2003, 3, 5)},
-      {" 05/03/2003 ", EncodeDate(2003, 3, 5)},
-      {"23/12/02", EncodeDate(2002, 12, 23)},
-      {"5/3/99", EncodeDate(1999, 3, 5)},
-      {"5/3/75", EncodeDate(1975, 3, 5)},
-      {"5/3/74", EncodeDate(2074, 3, 5)},
+      {"5/3/2003", EncodeDate(2003, 3, 5)},   {" 05/03/2003 ", EncodeDate(2003, 3, 5)},
+      {"23/12/02", EncodeDate(2002, 12, 23)}, {"5/3/99", EncodeDate(1999, 3, 5)},
+      {"5/3/75", EncodeDate(1975, 3, 5)},     {"5/3/74", EncodeDate(2074, 3, 5)},
   };
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(StrToDate(text), expected) << text;
@@ -304,11 +304,30 @@ TEST_F(Dates, ReadersAcceptShortFieldsAndTwoDigitYears) {
 
 TEST_F(Dates, ReadersRejectWhatIsNotADate) {
   const std::string bad[] = {
-      "", "   ", "abc", "32/12/2002", "29/02/2003", "23/13/2002", "0/12/2002", "23/12/0000",
-      "23-12-2002", "23/12/2002x", "23/12/-2002", "23/12", "123/12/2002", "23/12/20021",
-      "23/12/2002 25:00:00", "23/12/2002 14:60:00", "23/12/2002 14:05:60", "23/12/2002 14:05:09 x",
-      "23/12/2002 14:05", "23/12/2002 14", std::string("23/12/2002\0", 11), std::string("\0", 1),
-      "99999999999999999999/1/1", "\xFF\xFE/\x01/\x02",
+      "",
+      "   ",
+      "abc",
+      "32/12/2002",
+      "29/02/2003",
+      "23/13/2002",
+      "0/12/2002",
+      "23/12/0000",
+      "23-12-2002",
+      "23/12/2002x",
+      "23/12/-2002",
+      "23/12",
+      "123/12/2002",
+      "23/12/20021",
+      "23/12/2002 25:00:00",
+      "23/12/2002 14:60:00",
+      "23/12/2002 14:05:60",
+      "23/12/2002 14:05:09 x",
+      "23/12/2002 14:05",
+      "23/12/2002 14",
+      std::string("23/12/2002\0", 11),
+      std::string("\0", 1),
+      "99999999999999999999/1/1",
+      "\xFF\xFE/\x01/\x02",
   };
   for (const std::string& text : bad) {
     EXPECT_THROW(StrToDateTime(text), EConvertError) << text;

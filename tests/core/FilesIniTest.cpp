@@ -30,7 +30,8 @@ TEST_F(FilesIniTest, ChunksAreHundredCharactersAndComeBackWhole) {
       {std::string(100, 'a') + "b", {"DATOS0=" + std::string(100, 'a'), "DATOS1=b"}},
       {"ab\r\ncd", {"DATOS0=ab<<CRCF>>cd"}},
       // A line break across a chunk boundary is split inside its marker.
-      {std::string(96, 'x') + "\r\nyy", {"DATOS0=" + std::string(96, 'x') + "<<CR", "DATOS1=CF>>yy"}},
+      {std::string(96, 'x') + "\r\nyy",
+       {"DATOS0=" + std::string(96, 'x') + "<<CR", "DATOS1=CF>>yy"}},
       // Blanks at the ends of chunks are kept.
       {std::string(99, 'x') + "  middle  " + std::string(91, ' '),
        {"DATOS0=" + std::string(99, 'x') + " ", "DATOS1= middle  " + std::string(91, ' ')}},
@@ -45,7 +46,8 @@ TEST_F(FilesIniTest, ChunksAreHundredCharactersAndComeBackWhole) {
 }
 
 TEST_F(FilesIniTest, RewritingTextKeepsOtherKeysAndDropsEmptyOnes) {
-  WriteBytes(File(), "[N]\r\nPOSX=5\r\nEMPTY=\r\nDATOS0=old\r\nDATOS1=old\r\nTITULO=t\r\n[M]\r\nX=1\r\n");
+  WriteBytes(File(),
+             "[N]\r\nPOSX=5\r\nEMPTY=\r\nDATOS0=old\r\nDATOS1=old\r\nTITULO=t\r\n[M]\r\nX=1\r\n");
   WriteIniText(Base(), "N", "DATOS", "INI", "new");
   // The rewritten section moves to the end of the file; other sections stay untouched.
   EXPECT_EQ(ReadBytes(File()), "[M]\r\nX=1\r\n[N]\r\nPOSX=5\r\nTITULO=t\r\nDATOS0=new\r\n");

@@ -21,13 +21,11 @@ using test::WriteBytes;
 
 constexpr std::uint16_t kPassword = 1234;
 
-
 auto Fields(const NoteData& d) {
   return std::tie(d.text, d.alarmTime, d.left, d.top, d.width, d.height, d.fontString,
                   d.fontStyleBits, d.color, d.lastUsedMark, d.noteDate, d.openOnlyCalendar,
                   d.title);
 }
-
 
 class NoteSectionTest : public ::testing::Test {
  protected:
@@ -51,7 +49,10 @@ class NoteSectionTest : public ::testing::Test {
 
   static NoteData FullNote() {
     NoteData d;
-    d.text = "Primera l\xEDnea\r\n  sangr\xED" "a  \r\n" + std::string(230, 'x');
+    d.text =
+        "Primera l\xEDnea\r\n  sangr\xED"
+        "a  \r\n" +
+        std::string(230, 'x');
     d.alarmTime = EncodeDate(2007, 12, 24) + EncodeTime(18, 5, 9);
     d.left = 300;
     d.top = -4;
@@ -63,7 +64,9 @@ class NoteSectionTest : public ::testing::Test {
     d.lastUsedMark = 99;
     d.noteDate = EncodeDate(2008, 2, 29);
     d.openOnlyCalendar = true;
-    d.title = "Compras de \xF1" "and\xFA";
+    d.title =
+        "Compras de \xF1"
+        "and\xFA";
     return d;
   }
 
@@ -77,21 +80,31 @@ TEST_F(NoteSectionTest, EveryKeyRoundTrips) {
     std::vector<std::string> storedLines;  // besides the chunks
     std::vector<std::string> absentKeys;
   } cases[] = {
-      {"full", [](NoteData&) {},
+      {"full",
+       [](NoteData&) {},
        {"ALARMA=24/12/2007 18:05:09", "POSX=300", "POSY=-4", "POSW=250", "POSH=120",
         "FONT=Arial/-2147483640/12/0", "ESTILOFONT=3", "COLOR=$00123456", "ULTIMOUSADO=99",
-        "FECHAPOSIT=29/02/2008", "OPENONLYCALEN=S", "TITULO=Compras de \xF1" "and\xFA"},
+        "FECHAPOSIT=29/02/2008", "OPENONLYCALEN=S",
+        "TITULO=Compras de \xF1"
+        "and\xFA"},
        {"Encrip"}},
       {"midnight alarm is stored as the date alone",
-       [](NoteData& d) { d.alarmTime = EncodeDate(2007, 12, 26); }, {"ALARMA=26/12/2007"}, {}},
-      {"no alarm, calendar flag off", [](NoteData& d) {
+       [](NoteData& d) { d.alarmTime = EncodeDate(2007, 12, 26); },
+       {"ALARMA=26/12/2007"},
+       {}},
+      {"no alarm, calendar flag off",
+       [](NoteData& d) {
          d.alarmTime = 0;
          d.openOnlyCalendar = false;
        },
-       {"ALARMA=0", "OPENONLYCALEN=N"}, {}},
+       {"ALARMA=0", "OPENONLYCALEN=N"},
+       {}},
       {"style bits 0 write the font string alone",
-       [](NoteData& d) { d.fontStyleBits = 0; }, {"FONT=Arial/-2147483640/12/0"}, {"ESTILOFONT"}},
-      {"no font string writes no font keys", [](NoteData& d) {
+       [](NoteData& d) { d.fontStyleBits = 0; },
+       {"FONT=Arial/-2147483640/12/0"},
+       {"ESTILOFONT"}},
+      {"no font string writes no font keys",
+       [](NoteData& d) {
          d.fontString.clear();
          d.fontStyleBits = 0;
        },
@@ -118,8 +131,10 @@ TEST_F(NoteSectionTest, EveryKeyRoundTrips) {
 }
 
 TEST_F(NoteSectionTest, StoredStyleBitsStayWhenTheNoteHasNone) {
-  WriteBytes(File(), "[N]\r\nFONT=Arial/0/9/0\r\nESTILOFONT=2\r\n[X]\r\nESTILOFONT=x\r\nFONT=Arial/0/9/0\r\n"
-                     "[Y]\r\nESTILOFONT=4\r\n");
+  WriteBytes(
+      File(),
+      "[N]\r\nFONT=Arial/0/9/0\r\nESTILOFONT=2\r\n[X]\r\nESTILOFONT=x\r\nFONT=Arial/0/9/0\r\n"
+      "[Y]\r\nESTILOFONT=4\r\n");
   NoteData n;
   NoteSection section = Section("N");
   section.Load(n, 0);
@@ -142,8 +157,9 @@ TEST_F(NoteSectionTest, StoredStyleBitsStayWhenTheNoteHasNone) {
 }
 
 TEST_F(NoteSectionTest, MarksAreReadExactlyAsStored) {
-  WriteBytes(File(), "[A]\r\nEncrip=s\r\nOPENONLYCALEN=s\r\n[B]\r\nEncrip=N\r\nOPENONLYCALEN=S\r\n"
-                     "[C]\r\nPOSX=1\r\n");
+  WriteBytes(File(),
+             "[A]\r\nEncrip=s\r\nOPENONLYCALEN=s\r\n[B]\r\nEncrip=N\r\nOPENONLYCALEN=S\r\n"
+             "[C]\r\nPOSX=1\r\n");
   const struct {
     const char* id;
     bool encrypted;
@@ -225,17 +241,30 @@ TEST_F(NoteSectionTest, SaveAfterAFailedLoadKeepsWhatWasNotRead) {
     std::vector<std::string> keptLines;
     std::vector<std::string> writtenLines;
   } cases[] = {
-      {"bad alarm", "ALARMA=ma\xF1" "ana\r\nDATOS0=texto\r\n" + rest, Bit(NoteStep::Text),
-       {"ALARMA=ma\xF1" "ana", "POSX=33", "COLOR=clRed", "TITULO=Viejo", "FECHAPOSIT=02/01/2008"},
+      {"bad alarm",
+       "ALARMA=ma\xF1"
+       "ana\r\nDATOS0=texto\r\n" +
+           rest,
+       Bit(NoteStep::Text),
+       {"ALARMA=ma\xF1"
+        "ana",
+        "POSX=33", "COLOR=clRed", "TITULO=Viejo", "FECHAPOSIT=02/01/2008"},
        {"DATOS0=nuevo"}},
-      {"bad colour", "ALARMA=0\r\nDATOS0=texto\r\nCOLOR=verdoso\r\nTITULO=Viejo\r\nPOSX=33\r\n",
+      {"bad colour",
+       "ALARMA=0\r\nDATOS0=texto\r\nCOLOR=verdoso\r\nTITULO=Viejo\r\nPOSX=33\r\n",
        Bit(NoteStep::Text) | Bit(NoteStep::Alarm) | Bit(NoteStep::Position) | Bit(NoteStep::Font),
-       {"COLOR=verdoso", "TITULO=Viejo"}, {"DATOS0=nuevo", "POSX=500", "ALARMA=0"}},
-      {"bad font", "FONT=Arial/rojo/9/0\r\nESTILOFONT=1\r\nDATOS0=texto\r\nTITULO=Viejo\r\n",
+       {"COLOR=verdoso", "TITULO=Viejo"},
+       {"DATOS0=nuevo", "POSX=500", "ALARMA=0"}},
+      {"bad font",
+       "FONT=Arial/rojo/9/0\r\nESTILOFONT=1\r\nDATOS0=texto\r\nTITULO=Viejo\r\n",
        Bit(NoteStep::Text) | Bit(NoteStep::Alarm) | Bit(NoteStep::Position),
-       {"FONT=Arial/rojo/9/0", "ESTILOFONT=1", "TITULO=Viejo"}, {"DATOS0=nuevo", "POSX=500"}},
-      {"bad scrambled text", "Encrip=S\r\nDATOS0=ZZ<<CRCF>>\r\n" + rest, 0,
-       {"DATOS0=ZZ<<CRCF>>", "POSX=33", "COLOR=clRed", "TITULO=Viejo"}, {}},
+       {"FONT=Arial/rojo/9/0", "ESTILOFONT=1", "TITULO=Viejo"},
+       {"DATOS0=nuevo", "POSX=500"}},
+      {"bad scrambled text",
+       "Encrip=S\r\nDATOS0=ZZ<<CRCF>>\r\n" + rest,
+       0,
+       {"DATOS0=ZZ<<CRCF>>", "POSX=33", "COLOR=clRed", "TITULO=Viejo"},
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -21,7 +21,8 @@ TEST(Options, DefaultsWithNoFile) {
   const OptionsFile options(dir.File("rezur"));
   const StartOptions o = options.ReadStartOptions(1024, 768);
   EXPECT_TRUE(o.openAtStart && o.openTodayOnly && o.edgeAttraction && o.showHints);
-  EXPECT_TRUE(o.noteButtonsVisible && o.dateVisible && o.execButtonVisible && o.foldersButtonVisible);
+  EXPECT_TRUE(o.noteButtonsVisible && o.dateVisible && o.execButtonVisible &&
+              o.foldersButtonVisible);
   EXPECT_FALSE(o.autoMenus);
   EXPECT_EQ(o.edgeMargin, 100);
   EXPECT_EQ(options.ReadToolbarPosition().x, 10);
@@ -37,9 +38,10 @@ TEST(Options, ReadingRules) {
   const struct {
     const char* campo;
     int margin;
-  } margins[] = {{"", 100}, {"0", 100}, {"abc", 100}, {"5000", 256}, {"768", 256},
-                 {"767", 767}, {"40", 40}};
-  for (const auto& m : margins) EXPECT_EQ(EdgeMarginFromText(m.campo, 1024, 768), m.margin) << m.campo;
+  } margins[] = {{"", 100},    {"0", 100},   {"abc", 100}, {"5000", 256},
+                 {"768", 256}, {"767", 767}, {"40", 40}};
+  for (const auto& m : margins)
+    EXPECT_EQ(EdgeMarginFromText(m.campo, 1024, 768), m.margin) << m.campo;
 
   TempDir dir;
   WriteBytes(dir.File("rezur.OPC"),
@@ -88,11 +90,18 @@ TEST(ColorText, NamesHexadecimalAndDecimal) {
   const struct {
     const char* text;
     TColor color;
-  } cases[] = {{"clLime", 65280},       {"CLLIME", 65280},       {"65280", 65280},
-               {"$0000FF00", 65280},    {"clWindowText", 0x80000008}, {"clInfoBk", 0x80000018},
-               {"clNone", 0x1FFFFFFF},  {"-2147483640", 0x80000008}, {"clscrollbar", 0x80000000}};
+  } cases[] = {{"clLime", 65280},
+               {"CLLIME", 65280},
+               {"65280", 65280},
+               {"$0000FF00", 65280},
+               {"clWindowText", 0x80000008},
+               {"clInfoBk", 0x80000018},
+               {"clNone", 0x1FFFFFFF},
+               {"-2147483640", 0x80000008},
+               {"clscrollbar", 0x80000000}};
   for (const auto& c : cases) EXPECT_EQ(StringToColor(c.text), c.color) << c.text;
-  for (const char* bad : {"", "verde", "$GG", "cl"}) EXPECT_THROW(StringToColor(bad), EConvertError);
+  for (const char* bad : {"", "verde", "$GG", "cl"})
+    EXPECT_THROW(StringToColor(bad), EConvertError);
 }
 
 TEST(FontText, StringFormAndStyleBits) {

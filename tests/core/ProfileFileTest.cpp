@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "core/errors/Errors.h"
 #include "core/profile/ProfileFile.h"
@@ -48,9 +49,9 @@ TEST(ProfileFile, WritesTouchOnlyTheirOwnLines) {
   TempDir dir;
   WriteBytes(dir.File("a.OPC"), kHandWritten);
   ProfileFile file(dir.File("a.OPC"));
-  file.WriteValue("inicio", "CAMPO", "5");       // replaced where it stands
-  file.WriteValue("INICIO", "ATRACCION", "S");   // new key: after the section's last key
-  file.WriteValue("MAILOUT", "Host", "smtp");    // new section: at the end
+  file.WriteValue("inicio", "CAMPO", "5");      // replaced where it stands
+  file.WriteValue("INICIO", "ATRACCION", "S");  // new key: after the section's last key
+  file.WriteValue("MAILOUT", "Host", "smtp");   // new section: at the end
   EXPECT_EQ(ReadBytes(dir.File("a.OPC")),
             "; my notes settings\n"
             "[Inicio]\n"
@@ -80,7 +81,8 @@ TEST(ProfileFile, KeepsFirstWriteOrderAndValuesWithoutLimits) {
   EXPECT_EQ(file.ListKeys("B"), (Names{"K2", "k1"}));
   EXPECT_EQ(file.ReadRawValue("B", "k1"), blanks);
   EXPECT_EQ(file.ReadSectionValues("B"), (Names{"K2=again", "k1=" + blanks}));
-  EXPECT_EQ(ReadBytes(dir.File("n.INI")), "[B]\r\nK2=again\r\nk1=" + blanks + "\r\n[A]\r\nk1=1\r\n");
+  EXPECT_EQ(ReadBytes(dir.File("n.INI")),
+            "[B]\r\nK2=again\r\nk1=" + blanks + "\r\n[A]\r\nk1=1\r\n");
 
   struct stat st {};
   ASSERT_EQ(::stat(dir.File("n.INI").c_str(), &st), 0);

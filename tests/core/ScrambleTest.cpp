@@ -18,8 +18,8 @@ std::string SampleText(std::size_t length, unsigned seed) {
   return text;
 }
 
-constexpr std::uint16_t Keys[] = {0,      1,      0x00FF, 0x0100,           0x7FFF,    0x8000,
-                                  0xFFFF, 12345,  InnerKey, PasswordRecordKey, LiteralKey};
+constexpr std::uint16_t Keys[] = {
+    0, 1, 0x00FF, 0x0100, 0x7FFF, 0x8000, 0xFFFF, 12345, InnerKey, PasswordRecordKey, LiteralKey};
 
 TEST(Scramble, EncryptTextIsUndoneForEveryLengthAndKey) {
   for (const std::uint16_t key : Keys) {
@@ -59,9 +59,8 @@ TEST(Scramble, KeyStreamFollowsTheRegisterArithmetic) {
 TEST(Scramble, PositionMaskDependsOnPositionOnly) {
   const std::string zeros(600, '\0');
   const std::string mask = PositionMask(zeros);
-  const std::pair<std::size_t, int> expected[] = {{1, 0x00},   {15, 0x00},  {16, 0x01},
-                                                  {255, 0x0F}, {256, 0x01}, {511, 0x01},
-                                                  {512, 0x02}};
+  const std::pair<std::size_t, int> expected[] = {{1, 0x00},   {15, 0x00},  {16, 0x01}, {255, 0x0F},
+                                                  {256, 0x01}, {511, 0x01}, {512, 0x02}};
   for (const auto& [position, value] : expected) {
     EXPECT_EQ(static_cast<unsigned char>(mask[position - 1]), value) << "position " << position;
   }

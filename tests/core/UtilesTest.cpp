@@ -21,8 +21,10 @@ TEST(Utiles, PaddingAndReplacing) {
 }
 
 TEST(Utiles, UpperCaseCoversWindows1252Letters) {
-  EXPECT_EQ(UpperCase("ma\xF1" "ana \xE1\xE9\xED\xF3\xFA\xFC \x9A\x9C\x9E\xFF \xF7"),
-            "MA\xD1" "ANA \xC1\xC9\xCD\xD3\xDA\xDC \x8A\x8C\x8E\x9F \xF7");
+  EXPECT_EQ(UpperCase("ma\xF1"
+                      "ana \xE1\xE9\xED\xF3\xFA\xFC \x9A\x9C\x9E\xFF \xF7"),
+            "MA\xD1"
+            "ANA \xC1\xC9\xCD\xD3\xDA\xDC \x8A\x8C\x8E\x9F \xF7");
   EXPECT_EQ(PosNoCase("\xC9XITO", "un \xE9xito"), 4u);
   EXPECT_EQ(PosNoCase("zz", "abc"), 0u);
 }
@@ -74,9 +76,10 @@ TEST(Convert, StrToIntForms) {
   const struct {
     const char* text;
     std::int32_t value;
-  } cases[] = {{"0", 0},          {"-2147483640", -2147483640}, {"$000000FF", 255},
-               {"$80000008", static_cast<std::int32_t>(0x80000008)},   {" 42", 42},
-               {"+7", 7},         {"0x1F", 31},                 {"2147483647", 2147483647}};
+  } cases[] = {{"0", 0},           {"-2147483640", -2147483640},
+               {"$000000FF", 255}, {"$80000008", static_cast<std::int32_t>(0x80000008)},
+               {" 42", 42},        {"+7", 7},
+               {"0x1F", 31},       {"2147483647", 2147483647}};
   for (const auto& c : cases) EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
   for (const char* bad : {"", "abc", "12 ", "1.5", "$", "2147483648", "$1FFFFFFFF", "-"})
     EXPECT_THROW(StrToInt(bad), EConvertError) << bad;

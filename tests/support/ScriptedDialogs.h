@@ -1,6 +1,7 @@
 #pragma once
 // Answers the program's modal questions from a script and records what was shown.
 #include <QStringList>
+
 #include <deque>
 
 #include "ui/app/Dialogs.h"
@@ -12,11 +13,11 @@ class ScriptedDialogs : public Dialogs {
   ScriptedDialogs() { Dialogs::Replace(this); }
   ~ScriptedDialogs() override { Dialogs::Replace(nullptr); }
 
-  std::deque<bool> answers;              // for AskYesNo and AskOkCancel, in order
-  std::deque<QString> inputs;            // a null QString cancels the box
+  std::deque<bool> answers;    // for AskYesNo and AskOkCancel, in order
+  std::deque<QString> inputs;  // a null QString cancels the box
   std::deque<std::optional<QFont>> fonts;
   std::deque<std::optional<QColor>> colors;
-  QStringList shown;                     // every text shown or asked, in order
+  QStringList shown;  // every text shown or asked, in order
 
   void ShowMessageBox(const QString& text, MessageType, QWidget*) override { shown << text; }
   bool AskYesNo(const QString& text, QWidget*) override { return Next(answers, text, false); }

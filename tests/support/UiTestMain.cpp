@@ -9,11 +9,11 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
     // A private runtime folder keeps Qt quiet and single-instance locks apart.
-    const QString runtime = QDir::tempPath() + QStringLiteral("/rezur-test-runtime-") +
-                            QString::number(getuid());
+    const QString runtime =
+        QDir::tempPath() + QStringLiteral("/rezur-test-runtime-") + QString::number(getuid());
     QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                       QFileDevice::ExeOwner);
+    QFile::setPermissions(runtime,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
   }
   QApplication app(argc, argv);

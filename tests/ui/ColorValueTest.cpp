@@ -1,9 +1,9 @@
-#include "ui/widgets/ColorValue.h"
-
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QPalette>
+
+#include "ui/widgets/ColorValue.h"
 
 namespace rz {
 namespace {
@@ -22,10 +22,10 @@ TEST(ColorValue, SystemColoursFollowThePalette) {
     uint32_t value;
     QPalette::ColorRole role;
   } cases[] = {
-      {0x8000000F, QPalette::Button},      {0x80000008, QPalette::WindowText},
-      {0x80000005, QPalette::Base},        {0x80000018, QPalette::ToolTipBase},
-      {0x8000000D, QPalette::Highlight},   {0x80000012, QPalette::ButtonText},
-      {0x80000014, QPalette::Light},       {0x80000010, QPalette::Dark},
+      {0x8000000F, QPalette::Button},    {0x80000008, QPalette::WindowText},
+      {0x80000005, QPalette::Base},      {0x80000018, QPalette::ToolTipBase},
+      {0x8000000D, QPalette::Highlight}, {0x80000012, QPalette::ButtonText},
+      {0x80000014, QPalette::Light},     {0x80000010, QPalette::Dark},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ToQColor(c.value), palette.color(QPalette::Active, c.role)) << std::hex << c.value;

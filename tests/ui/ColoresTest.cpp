@@ -1,16 +1,16 @@
-#include "ui/notes/TFormColores.h"
-
 #include <gtest/gtest.h>
 
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
 #include <optional>
 #include <vector>
 
 #include "core/options/Options.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "ui/notes/TFormColores.h"
 #include "ui/widgets/ColorValue.h"
 #include "ui/widgets/DesignScale.h"
 #include "ui/widgets/THighButton.h"

@@ -2,18 +2,19 @@
 
 #include <QDialog>
 #include <QLabel>
-#include <QPointer>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
-#include <filesystem>
 #include <QToolButton>
+
+#include <filesystem>
 
 #include "core/dates/Clock.h"
 #include "core/dates/DateFormat.h"
 #include "core/profile/FilesIni.h"
 #include "core/profile/ProfileFile.h"
-#include "support/ScopedDateSettings.h"
 #include "support/MouseEvents.h"
+#include "support/ScopedDateSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "ui/app/NoteManager.h"
@@ -63,7 +64,9 @@ class FormMainTest : public ::testing::Test {
   std::unique_ptr<TFormMain> form;
 };
 
-std::string Note(const std::string& id, const std::string& keys) { return "[" + id + "]\r\n" + keys; }
+std::string Note(const std::string& id, const std::string& keys) {
+  return "[" + id + "]\r\n" + keys;
+}
 
 TEST_F(FormMainTest, StartsWithDefaultsWhenThereIsNoFile) {
   TFormMain& f = Start();
@@ -83,10 +86,11 @@ TEST_F(FormMainTest, ToolbarWidthFollowsTheLauncherButtons) {
     const char* folders;
     int width;
     int explorerLeft;
-  } cases[] = {{"N", "N", 116, -1}, {"S", "S", 158, 137}, {"S", "N", 139, -1}, {"N", "S", 139, 118}};
+  } cases[] = {
+      {"N", "N", 116, -1}, {"S", "S", 158, 137}, {"S", "N", 139, -1}, {"N", "S", 139, 118}};
   for (const auto& c : cases) {
-    WriteBytes(Options(), std::string("[INICIO]\r\nACTIVAREXES=") + c.exes + "\r\nACTIVARFOLDERS=" +
-                              c.folders + "\r\nFECHAVISIBLE=N\r\n");
+    WriteBytes(Options(), std::string("[INICIO]\r\nACTIVAREXES=") + c.exes +
+                              "\r\nACTIVARFOLDERS=" + c.folders + "\r\nFECHAVISIBLE=N\r\n");
     TFormMain& f = Start();
     EXPECT_EQ(f.width(), c.width) << c.exes << c.folders;
     EXPECT_EQ(f.height(), 36);
@@ -110,7 +114,8 @@ TEST_F(FormMainTest, DateStripGrowsTheWindowOnce) {
 
 TEST_F(FormMainTest, DraggingEitherStripMovesTheWindowAndOnlyWithTheLeftButton) {
   TFormMain& f = Start();
-  for (QWidget* strip : {static_cast<QWidget*>(f.PanelSuperior), static_cast<QWidget*>(f.PanelFecha)}) {
+  for (QWidget* strip :
+       {static_cast<QWidget*>(f.PanelSuperior), static_cast<QWidget*>(f.PanelFecha)}) {
     const QPoint start = f.pos();
     test::Press(strip, strip->mapToGlobal(QPoint(5, 4)));
     EXPECT_TRUE(f.Dragging());
@@ -153,12 +158,13 @@ TEST_F(FormMainTest, StoredNotesStackAndFollowTheOpeningRules) {
 }
 
 TEST_F(FormMainTest, OpeningRulesWithoutTodayOnlyAndWithoutOpening) {
-  const std::string notes = Note("A", "FECHAPOSIT=01/01/2002\r\n") +
-                            Note("B", "POSX=50\r\nOPENONLYCALEN=S\r\n");
+  const std::string notes =
+      Note("A", "FECHAPOSIT=01/01/2002\r\n") + Note("B", "POSX=50\r\nOPENONLYCALEN=S\r\n");
   const struct {
     const char* options;
     bool aVisible;
-  } cases[] = {{"[INICIO]\r\nABRIRPOSITDELDIA=N\r\n", true}, {"[INICIO]\r\nABRIRPOSIT=N\r\n", false}};
+  } cases[] = {{"[INICIO]\r\nABRIRPOSITDELDIA=N\r\n", true},
+               {"[INICIO]\r\nABRIRPOSIT=N\r\n", false}};
   for (const auto& c : cases) {
     WriteBytes(NotesFile(), notes);
     WriteBytes(Options(), c.options);
@@ -209,7 +215,8 @@ TEST_F(FormMainTest, NewNoteFollowsTheMouseUntilPlaced) {
 
 TEST_F(FormMainTest, CloseButtonHidesNotesSavesThemAndThePosition) {
   WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
-  WriteBytes(NotesFile(), Note("A", "POSX=10\r\nTITULO=uno\r\n") + Note("B", "POSX=60\r\nTITULO=dos\r\n"));
+  WriteBytes(NotesFile(),
+             Note("A", "POSX=10\r\nTITULO=uno\r\n") + Note("B", "POSX=60\r\nTITULO=dos\r\n"));
   TFormMain& f = Start();
   Notes()[1]->hide();
   f.move(40, 30);
@@ -218,8 +225,9 @@ TEST_F(FormMainTest, CloseButtonHidesNotesSavesThemAndThePosition) {
   EXPECT_FALSE(Notes()[0]->isVisible());
   ASSERT_EQ(Notes().size(), 2u);  // hidden, not destroyed
   EXPECT_EQ(ProfileFile(Options()).ReadValue("POSICION", "POSX"), "40");
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "COLOR"), "$00DBFFFF");  // the visible note saved
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("B", "COLOR"), "");           // the hidden one not
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "COLOR"),
+            "$00DBFFFF");                                           // the visible note saved
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("B", "COLOR"), "");  // the hidden one not
   if (!TJCTrayIcon::Available()) {  // the program must stay reachable, and say how
     EXPECT_TRUE(f.isMinimized());
     ASSERT_FALSE(dialogs.shown.isEmpty());
@@ -312,7 +320,8 @@ TEST_F(FormMainTest, ADamagedNotesFileOpensAndLosesNothingItDidNotUnderstand) {
     bigNote += "DATOS" + std::to_string(i) + "=" + huge.substr(i * 100, 100) + "\r\n";
   WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
   WriteBytes(NotesFile(),
-             "[A]\r\nDATOS0=texto\r\nALARMA=ma\xF1" "ana\r\nPOSX=100\r\nEXTRA=keep me\r\n"
+             "[A]\r\nDATOS0=texto\r\nALARMA=ma\xF1"
+             "ana\r\nPOSX=100\r\nEXTRA=keep me\r\n"
              "[B]\r\nTITULO=primera\r\n"
              "[C]\nDATOS0=solo LF\nPOSX=200\n"
              "[b]\r\nTITULO=segunda\r\n" +
@@ -324,7 +333,9 @@ TEST_F(FormMainTest, ADamagedNotesFileOpensAndLosesNothingItDidNotUnderstand) {
   f.CloseForGood();
 
   ProfileFile file(NotesFile());
-  EXPECT_EQ(file.ReadValue("A", "ALARMA"), "ma\xF1" "ana");  // not understood: kept
+  EXPECT_EQ(file.ReadValue("A", "ALARMA"),
+            "ma\xF1"
+            "ana");  // not understood: kept
   EXPECT_EQ(file.ReadValue("A", "EXTRA"), "keep me");
   EXPECT_EQ(file.ReadValue("A", "POSX"), "100");
   EXPECT_EQ(file.ReadValue("B", "TITULO"), "segunda");

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/dates/Clock.h"
 #include "core/dates/DateFormat.h"
 #include "core/notes/AlarmRules.h"
+#include "core/options/ColorText.h"
 #include "core/profile/FilesIni.h"
 #include "support/ScopedDateSettings.h"
 #include "support/TempDir.h"
@@ -22,7 +24,6 @@
 #include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/TFormNewRezur.h"
 #include "ui/notes/TFormSetAlarma.h"
-#include "core/options/ColorText.h"
 #include "ui/widgets/ColorValue.h"
 
 namespace rz {
@@ -79,7 +80,8 @@ class NoteAlarmTest : public ::testing::Test {
 
   static std::vector<Blink> OneRing() {
     std::vector<Blink> ring;
-    for (const AlarmBlinkStep& step : kAlarmBlinkSteps) ring.emplace_back(step.caption, step.toolbar);
+    for (const AlarmBlinkStep& step : kAlarmBlinkSteps)
+      ring.emplace_back(step.caption, step.toolbar);
     return ring;
   }
 

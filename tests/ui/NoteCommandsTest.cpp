@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QToolButton>
+
 #include <vector>
 
 #include "core/dates/Clock.h"
@@ -149,7 +150,8 @@ TEST_F(NoteCommandsTest, EncryptionMarkThatCannotBeWrittenIsReportedAndChangesNo
     FailingWrites full;
     note->Panelbotones->BtnEncrip->click();
   }
-  EXPECT_EQ(dialogs.shown, QStringList{QString::fromStdString("Unable to write to " + NotesFile())});
+  EXPECT_EQ(dialogs.shown,
+            QStringList{QString::fromStdString("Unable to write to " + NotesFile())});
   EXPECT_FALSE(note->IsEncrypted());
   EXPECT_FALSE(note->Panelbotones->BtnEncrip->isChecked());
   EXPECT_TRUE(note->Memo1->isVisible());

@@ -1,6 +1,6 @@
-#include "ui/notes/NoteGeometry.h"
-
 #include <gtest/gtest.h>
+
+#include "ui/notes/NoteGeometry.h"
 
 namespace rz {
 namespace {

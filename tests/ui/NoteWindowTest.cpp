@@ -1,16 +1,15 @@
-#include "ui/notes/TFormNewRezur.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
-#include <QTextBlock>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTest>
 #include <QScrollArea>
+#include <QTest>
+#include <QTextBlock>
 #include <QToolButton>
+
 #include <filesystem>
 #include <memory>
 
@@ -22,6 +21,7 @@
 #include "ui/app/AppState.h"
 #include "ui/app/Screen.h"
 #include "ui/notes/NoteButtonColumn.h"
+#include "ui/notes/TFormNewRezur.h"
 
 namespace rz {
 namespace {
@@ -80,7 +80,7 @@ TEST_F(NoteWindowTest, PositionIsTakenWithinTwoPixelsOfAnotherNote) {
   const struct {
     int left, top;
     bool taken;
-  } cases[] = {{100, 100, true}, {102, 102, true}, {98, 98, true},
+  } cases[] = {{100, 100, true},  {102, 102, true},  {98, 98, true},
                {103, 100, false}, {100, 103, false}, {97, 100, false}};
   for (const auto& c : cases)
     EXPECT_EQ(TFormNewRezur::IsPositionTaken(c.left, c.top, other->NoteId()), c.taken)
@@ -243,7 +243,9 @@ TEST_F(NoteWindowTest, ClosingSavesTheSectionAndADeletedNoteWritesNothing) {
 
   TFormNewRezur* note = NewNote({300, 100, 200, 350});
   note->SetTitle(QStringLiteral("Compras"));
-  note->SetMemoText("leche\xA0" "fresca\r\npan");  // a no-break space must survive
+  note->SetMemoText(
+      "leche\xA0"
+      "fresca\r\npan");  // a no-break space must survive
   note->move(40, 50);
   // A double click on the caption strip closes: the note hides and saves.
   DoubleClick(note->PanelCaption, CaptionPoint(note));
@@ -254,7 +256,9 @@ TEST_F(NoteWindowTest, ClosingSavesTheSectionAndADeletedNoteWritesNothing) {
 
   TFormNewRezur* reopened = NewNote({300, 100, 200, 350}, false);
   EXPECT_TRUE(reopened->LoadFromSection(note->NoteId()));
-  EXPECT_EQ(reopened->MemoText(), "leche\xA0" "fresca\r\npan");
+  EXPECT_EQ(reopened->MemoText(),
+            "leche\xA0"
+            "fresca\r\npan");
   EXPECT_EQ(reopened->Title(), QStringLiteral("Compras"));
   EXPECT_EQ(reopened->geometry(), QRect(40, 50, 200, 350));
 }

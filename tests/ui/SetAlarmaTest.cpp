@@ -1,5 +1,3 @@
-#include "ui/notes/TFormSetAlarma.h"
-
 #include <gtest/gtest.h>
 
 #include <QDateEdit>
@@ -7,6 +5,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
+
 #include <cmath>
 #include <limits>
 
@@ -15,6 +14,7 @@
 #include "support/ScopedDateSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/app/TextCodec.h"
+#include "ui/notes/TFormSetAlarma.h"
 
 namespace rz {
 namespace {
@@ -24,7 +24,6 @@ const TDateTime kAlarm = EncodeDate(2002, 12, 23) + EncodeTime(14, 5, 9);
 
 class SetAlarma : public ::testing::Test {
  protected:
-
   test::ScriptedDialogs dialogs;
 
  private:

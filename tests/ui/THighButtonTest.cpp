@@ -1,5 +1,3 @@
-#include "ui/widgets/THighButton.h"
-
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -9,6 +7,7 @@
 
 #include "core/options/ColorText.h"
 #include "ui/widgets/ColorValue.h"
+#include "ui/widgets/THighButton.h"
 
 namespace rz {
 namespace {

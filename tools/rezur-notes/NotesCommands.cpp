@@ -35,11 +35,21 @@ std::string JsonUtf8(std::string_view utf8) {
   std::string out = "\"";
   for (const char c : utf8) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char escape[8];
@@ -124,8 +134,8 @@ void ListNotes(const NotesLocation& notes, std::ostream& out) {
     };
     out << Field(id) << '\t'
         << Field(shown(NoteStep::NoteDate, DateToStr(data.noteDate), "FECHAPOSIT")) << '\t'
-        << Field(shown(NoteStep::Title, data.title, "TITULO")) << '\t'
-        << Flags(section, data, ran) << '\n';
+        << Field(shown(NoteStep::Title, data.title, "TITULO")) << '\t' << Flags(section, data, ran)
+        << '\n';
   }
 }
 

@@ -1,7 +1,7 @@
 #include "core/dates/DateFormat.h"
 
-#include <clocale>
 #include <algorithm>
+#include <clocale>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -49,20 +49,32 @@ struct DecodedValue {
 
 std::string FormatToken(const Token& token, const DecodedValue& v, const DateSettings& settings) {
   switch (token.Kind) {
-    case Element::Literal: return token.Text;
-    case Element::Day: return ZeroPadded(v.Date.Day, token.Digits);
-    case Element::DayNameShort: return std::string(DayNamesShort[v.Weekday]);
-    case Element::DayNameLong: return std::string(DayNamesLong[v.Weekday]);
-    case Element::Month: return ZeroPadded(v.Date.Month, token.Digits);
-    case Element::MonthNameShort: return std::string(MonthNamesShort[v.Date.Month]);
-    case Element::MonthNameLong: return std::string(MonthNamesLong[v.Date.Month]);
+    case Element::Literal:
+      return token.Text;
+    case Element::Day:
+      return ZeroPadded(v.Date.Day, token.Digits);
+    case Element::DayNameShort:
+      return std::string(DayNamesShort[v.Weekday]);
+    case Element::DayNameLong:
+      return std::string(DayNamesLong[v.Weekday]);
+    case Element::Month:
+      return ZeroPadded(v.Date.Month, token.Digits);
+    case Element::MonthNameShort:
+      return std::string(MonthNamesShort[v.Date.Month]);
+    case Element::MonthNameLong:
+      return std::string(MonthNamesLong[v.Date.Month]);
     case Element::Year:
       return ZeroPadded(token.Digits == 2 ? v.Date.Year % 100 : v.Date.Year, token.Digits);
-    case Element::Hour: return ZeroPadded(v.Time.Hour, token.Digits);
-    case Element::Minute: return ZeroPadded(v.Time.Minute, token.Digits);
-    case Element::Second: return ZeroPadded(v.Time.Second, token.Digits);
-    case Element::DateSeparator: return std::string(1, settings.DateSeparator);
-    case Element::TimeSeparator: return std::string(1, settings.TimeSeparator);
+    case Element::Hour:
+      return ZeroPadded(v.Time.Hour, token.Digits);
+    case Element::Minute:
+      return ZeroPadded(v.Time.Minute, token.Digits);
+    case Element::Second:
+      return ZeroPadded(v.Time.Second, token.Digits);
+    case Element::DateSeparator:
+      return std::string(1, settings.DateSeparator);
+    case Element::TimeSeparator:
+      return std::string(1, settings.TimeSeparator);
   }
   return {};
 }
@@ -141,13 +153,20 @@ bool MatchLiteral(std::string_view text, std::size_t& pos, std::string_view lite
 
 std::optional<int>* NumericSlot(Element kind, ReadFields& fields) {
   switch (kind) {
-    case Element::Day: return &fields.Day;
-    case Element::Month: return &fields.Month;
-    case Element::Year: return &fields.Year;
-    case Element::Hour: return &fields.Hour;
-    case Element::Minute: return &fields.Minute;
-    case Element::Second: return &fields.Second;
-    default: return nullptr;
+    case Element::Day:
+      return &fields.Day;
+    case Element::Month:
+      return &fields.Month;
+    case Element::Year:
+      return &fields.Year;
+    case Element::Hour:
+      return &fields.Hour;
+    case Element::Minute:
+      return &fields.Minute;
+    case Element::Second:
+      return &fields.Second;
+    default:
+      return nullptr;
   }
 }
 
@@ -155,20 +174,24 @@ bool ReadToken(const std::vector<Token>& tokens, std::size_t index, std::string_
                std::size_t& pos, ReadFields& fields, const DateSettings& settings) {
   const Token& token = tokens[index];
   switch (token.Kind) {
-    case Element::Literal: return MatchLiteral(text, pos, token.Text);
+    case Element::Literal:
+      return MatchLiteral(text, pos, token.Text);
     case Element::DateSeparator:
       return MatchLiteral(text, pos, std::string_view(&settings.DateSeparator, 1));
     case Element::TimeSeparator:
       return MatchLiteral(text, pos, std::string_view(&settings.TimeSeparator, 1));
-    case Element::DayNameShort: return ReadName(text, pos, DayNamesShort).has_value();
-    case Element::DayNameLong: return ReadName(text, pos, DayNamesLong).has_value();
+    case Element::DayNameShort:
+      return ReadName(text, pos, DayNamesShort).has_value();
+    case Element::DayNameLong:
+      return ReadName(text, pos, DayNamesLong).has_value();
     case Element::MonthNameShort:
       fields.Month = ReadName(text, pos, MonthNamesShort);
       return fields.Month.has_value();
     case Element::MonthNameLong:
       fields.Month = ReadName(text, pos, MonthNamesLong);
       return fields.Month.has_value();
-    default: break;
+    default:
+      break;
   }
   int digits = 0;
   std::optional<int>& slot = *NumericSlot(token.Kind, fields);
@@ -236,12 +259,23 @@ std::string ExpandComposites(std::string_view format) {
       continue;
     }
     switch (format[++i]) {
-      case 'D': out += "%m/%d/%y"; break;
-      case 'F': out += "%Y-%m-%d"; break;
-      case 'T': out += "%H:%M:%S"; break;
-      case 'R': out += "%H:%M"; break;
-      case 'r': out += "%I:%M:%S %p"; break;
-      default: out += format.substr(i - 1, 2);
+      case 'D':
+        out += "%m/%d/%y";
+        break;
+      case 'F':
+        out += "%Y-%m-%d";
+        break;
+      case 'T':
+        out += "%H:%M:%S";
+        break;
+      case 'R':
+        out += "%H:%M";
+        break;
+      case 'r':
+        out += "%I:%M:%S %p";
+        break;
+      default:
+        out += format.substr(i - 1, 2);
     }
   }
   return out;
@@ -251,25 +285,38 @@ std::string ExpandComposites(std::string_view format) {
 // and whatever else a stored date cannot use).
 std::string ConversionElement(char conversion, bool unpadded, bool afterHour) {
   switch (conversion) {
-    case 'd': return unpadded ? "d" : "dd";
-    case 'e': return "d";
-    case 'm': return unpadded ? "m" : "mm";
-    case 'y': return "yy";
-    case 'Y': return "yyyy";
+    case 'd':
+      return unpadded ? "d" : "dd";
+    case 'e':
+      return "d";
+    case 'm':
+      return unpadded ? "m" : "mm";
+    case 'y':
+      return "yy";
+    case 'Y':
+      return "yyyy";
     case 'H':
-    case 'I': return unpadded ? "h" : "hh";
+    case 'I':
+      return unpadded ? "h" : "hh";
     case 'k':
-    case 'l': return "h";
+    case 'l':
+      return "h";
     case 'M':
       if (afterHour) return unpadded ? "m" : "mm";
       return unpadded ? "n" : "nn";
-    case 'S': return unpadded ? "s" : "ss";
-    case 'a': return "ddd";
-    case 'A': return "dddd";
+    case 'S':
+      return unpadded ? "s" : "ss";
+    case 'a':
+      return "ddd";
+    case 'A':
+      return "dddd";
     case 'b':
-    case 'h': return "mmm";
-    case 'B': return "mmmm";
-    default: return {};
+    case 'h':
+      return "mmm";
+    case 'B':
+      return "mmmm";
+    default:
+      return {};
   }
 }
 
@@ -277,9 +324,7 @@ bool IsHourConversion(char conversion) {
   return conversion == 'H' || conversion == 'I' || conversion == 'k' || conversion == 'l';
 }
 
-bool IsStrftimeFlag(char c) {
-  return c == '-' || c == '_' || c == '0' || c == '^' || c == '#';
-}
+bool IsStrftimeFlag(char c) { return c == '-' || c == '_' || c == '0' || c == '^' || c == '#'; }
 
 StrftimeForm SplitStrftime(std::string_view format) {
   StrftimeForm form;
@@ -438,7 +483,8 @@ std::string FormatDateTime(std::string_view pattern, TDateTime value,
                            const DateSettings& settings) {
   const DecodedValue decoded{DecodeDate(value), DecodeTime(value), DayOfWeek(value)};
   std::string out;
-  for (const Token& token : TokenizeDatePattern(pattern)) out += FormatToken(token, decoded, settings);
+  for (const Token& token : TokenizeDatePattern(pattern))
+    out += FormatToken(token, decoded, settings);
   return out;
 }
 

@@ -79,7 +79,8 @@ std::vector<DateToken> TokenizeDatePattern(std::string_view pattern) {
       tokens.push_back(token);
       i += count;
     } else if (c == '/' || c == ':') {
-      DateToken token = ElementToken(c == '/' ? DateElement::DateSeparator : DateElement::TimeSeparator);
+      DateToken token =
+          ElementToken(c == '/' ? DateElement::DateSeparator : DateElement::TimeSeparator);
       token.Begin = i;
       token.End = i + 1;
       tokens.push_back(token);

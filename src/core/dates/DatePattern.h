@@ -28,8 +28,8 @@ enum class DateElement {
 
 struct DateToken {
   DateElement Kind = DateElement::Literal;
-  int Digits = 0;  // numeric elements: 1 without a leading zero, else 2 or 4 digits
-  std::string Text;  // literal text
+  int Digits = 0;         // numeric elements: 1 without a leading zero, else 2 or 4 digits
+  std::string Text;       // literal text
   std::size_t Begin = 0;  // where the element stands in its pattern
   std::size_t End = 0;
 };

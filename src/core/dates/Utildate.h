@@ -32,15 +32,18 @@ class NameTable {
 };
 
 // Windows-1252 bytes: "Mi\xE9" is "Mié", "S\xE1" "Sá". Weekdays from Sunday (1).
-inline constexpr NameTable<7> DayNamesShort{
-    {"Dom", "Lun", "Mar", "Mi\xE9", "Jue", "Vie", "S\xE1" "b"}};
-inline constexpr NameTable<7> DayNamesLong{
-    {"Domingo", "Lunes", "Martes", "Mi\xE9rcoles", "Jueves", "Viernes", "S\xE1" "bado"}};
+inline constexpr NameTable<7> DayNamesShort{{"Dom", "Lun", "Mar", "Mi\xE9", "Jue", "Vie",
+                                             "S\xE1"
+                                             "b"}};
+inline constexpr NameTable<7> DayNamesLong{{"Domingo", "Lunes", "Martes", "Mi\xE9rcoles", "Jueves",
+                                            "Viernes",
+                                            "S\xE1"
+                                            "bado"}};
 inline constexpr NameTable<12> MonthNamesShort{
     {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"}};
-inline constexpr NameTable<12> MonthNamesLong{
-    {"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto", "Septiembre",
-     "Octubre", "Noviembre", "Diciembre"}};
+inline constexpr NameTable<12> MonthNamesLong{{"Enero", "Febrero", "Marzo", "Abril", "Mayo",
+                                               "Junio", "Julio", "Agosto", "Septiembre", "Octubre",
+                                               "Noviembre", "Diciembre"}};
 
 // The names are constants of the program, whatever the machine's language, so
 // start-up has nothing to overwrite; calling it any number of times is harmless.

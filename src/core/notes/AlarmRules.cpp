@@ -30,8 +30,7 @@ std::string AlarmHintAfterSet(TDateTime alarmTime) {
 }
 
 std::string AlarmHintAfterLoad(TDateTime alarmTime) {
-  return "ALARMA= " + FormatDateTime("dd/mmm/yyyy hh:mm:ss", alarmTime) +
-         " // \"Clic\" Desactivar";
+  return "ALARMA= " + FormatDateTime("dd/mmm/yyyy hh:mm:ss", alarmTime) + " // \"Clic\" Desactivar";
 }
 
 }  // namespace rz

@@ -20,19 +20,19 @@ inline constexpr std::string_view kTitleDatePattern = "dddd, dd/mmm/yy";
 inline constexpr int kLastUsedMark = 99;
 
 struct NoteData {
-  std::string text;          // lines joined by CR LF, as the text area shows them
-  TDateTime alarmTime = 0;   // ALARMA; 0 = no alarm
-  int left = 10;             // POSX
-  int top = 10;              // POSY
-  int width = 100;           // POSW: the large width while the note is small
-  int height = 100;          // POSH
-  std::string fontString;    // FONT; empty: the text area keeps its own font
-  int fontStyleBits = 0;     // ESTILOFONT
-  TColor color = kNoteYellow;  // COLOR
-  int lastUsedMark = 0;      // ULTIMOUSADO: 99 on the note used last
-  TDateTime noteDate = 0;    // FECHAPOSIT
+  std::string text;               // lines joined by CR LF, as the text area shows them
+  TDateTime alarmTime = 0;        // ALARMA; 0 = no alarm
+  int left = 10;                  // POSX
+  int top = 10;                   // POSY
+  int width = 100;                // POSW: the large width while the note is small
+  int height = 100;               // POSH
+  std::string fontString;         // FONT; empty: the text area keeps its own font
+  int fontStyleBits = 0;          // ESTILOFONT
+  TColor color = kNoteYellow;     // COLOR
+  int lastUsedMark = 0;           // ULTIMOUSADO: 99 on the note used last
+  TDateTime noteDate = 0;         // FECHAPOSIT
   bool openOnlyCalendar = false;  // OPENONLYCALEN
-  std::string title;         // TITULO
+  std::string title;              // TITULO
 };
 
 // The steps of a load, in the order they run. A load that stops at a bad

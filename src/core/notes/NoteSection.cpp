@@ -24,7 +24,6 @@ struct SectionStep {
   std::function<void()> run;
 };
 
-
 // Lines as a list of lines sees a text: broken at CR LF, CR or LF; a break at
 // the very end does not start another line.
 Lines SplitLines(std::string_view text) {

@@ -12,22 +12,32 @@ namespace rz {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, TColor>, 16> kStandardColors = {{
-    {"clBlack", 0x000000}, {"clMaroon", 0x000080}, {"clGreen", 0x008000},
-    {"clOlive", 0x008080}, {"clNavy", 0x800000},   {"clPurple", 0x800080},
-    {"clTeal", 0x808000},  {"clGray", 0x808080},   {"clSilver", 0xC0C0C0},
-    {"clRed", 0x0000FF},   {"clLime", 0x00FF00},   {"clYellow", 0x00FFFF},
-    {"clBlue", 0xFF0000},  {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},
+    {"clBlack", 0x000000},
+    {"clMaroon", 0x000080},
+    {"clGreen", 0x008000},
+    {"clOlive", 0x008080},
+    {"clNavy", 0x800000},
+    {"clPurple", 0x800080},
+    {"clTeal", 0x808000},
+    {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0},
+    {"clRed", 0x0000FF},
+    {"clLime", 0x00FF00},
+    {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},
+    {"clFuchsia", 0xFF00FF},
+    {"clAqua", 0xFFFF00},
     {"clWhite", 0xFFFFFF},
 }};
 
 // Index n stands for the system colour 0x80000000 + n.
 constexpr std::array<std::string_view, 25> kSystemColorNames = {
-    "clScrollBar",    "clBackground",     "clActiveCaption",  "clInactiveCaption",
-    "clMenu",         "clWindow",         "clWindowFrame",    "clMenuText",
-    "clWindowText",   "clCaptionText",    "clActiveBorder",   "clInactiveBorder",
-    "clAppWorkSpace", "clHighlight",      "clHighlightText",  "clBtnFace",
-    "clBtnShadow",    "clGrayText",       "clBtnText",        "clInactiveCaptionText",
-    "clBtnHighlight", "cl3DDkShadow",     "cl3DLight",        "clInfoText",
+    "clScrollBar",    "clBackground",  "clActiveCaption", "clInactiveCaption",
+    "clMenu",         "clWindow",      "clWindowFrame",   "clMenuText",
+    "clWindowText",   "clCaptionText", "clActiveBorder",  "clInactiveBorder",
+    "clAppWorkSpace", "clHighlight",   "clHighlightText", "clBtnFace",
+    "clBtnShadow",    "clGrayText",    "clBtnText",       "clInactiveCaptionText",
+    "clBtnHighlight", "cl3DDkShadow",  "cl3DLight",       "clInfoText",
     "clInfoBk"};
 
 }  // namespace

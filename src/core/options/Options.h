@@ -17,16 +17,16 @@ bool StringToBool(std::string_view text);
 
 // The settings read once at start and written together by the configuration window.
 struct StartOptions {
-  bool openAtStart = true;        // ABRIRPOSIT
-  bool openTodayOnly = true;      // ABRIRPOSITDELDIA
-  bool edgeAttraction = true;     // ATRACCION
-  int edgeMargin = 100;           // CAMPO
-  bool showHints = true;          // MOSTRARAYUDA
-  bool noteButtonsVisible = true; // BOTONESVISIBLES
-  bool dateVisible = true;        // FECHAVISIBLE
-  bool execButtonVisible = true;  // ACTIVAREXES
+  bool openAtStart = true;           // ABRIRPOSIT
+  bool openTodayOnly = true;         // ABRIRPOSITDELDIA
+  bool edgeAttraction = true;        // ATRACCION
+  int edgeMargin = 100;              // CAMPO
+  bool showHints = true;             // MOSTRARAYUDA
+  bool noteButtonsVisible = true;    // BOTONESVISIBLES
+  bool dateVisible = true;           // FECHAVISIBLE
+  bool execButtonVisible = true;     // ACTIVAREXES
   bool foldersButtonVisible = true;  // ACTIVARFOLDERS
-  bool autoMenus = false;         // ACTIVARMENUAUTO
+  bool autoMenus = false;            // ACTIVARMENUAUTO
 };
 
 struct MailSettings {

@@ -46,8 +46,8 @@ void WriteIniString(std::string_view basePath, std::string_view section, std::st
   ProfileFile(IniFileName(basePath, extension)).WriteValue(section, key, value);
 }
 
-std::string ReadIniString(std::string_view basePath, std::string_view section,
-                          std::string_view key, std::string_view extension) {
+std::string ReadIniString(std::string_view basePath, std::string_view section, std::string_view key,
+                          std::string_view extension) {
   ProfileFile file(IniFileName(basePath, extension));
   return file.Exists() ? file.ReadValue(section, key) : std::string();
 }

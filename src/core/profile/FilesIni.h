@@ -28,8 +28,8 @@ void ReadIniSection(std::string_view basePath, std::string_view section, Lines& 
                     std::string_view extension);
 void WriteIniString(std::string_view basePath, std::string_view section, std::string_view key,
                     std::string_view extension, std::string_view value);
-std::string ReadIniString(std::string_view basePath, std::string_view section,
-                          std::string_view key, std::string_view extension);
+std::string ReadIniString(std::string_view basePath, std::string_view section, std::string_view key,
+                          std::string_view extension);
 bool ReadIniSections(std::string_view basePath, Lines& sections, std::string_view extension);
 bool EraseIniSection(std::string_view basePath, std::string_view section,
                      std::string_view extension);

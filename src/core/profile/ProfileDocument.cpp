@@ -133,8 +133,7 @@ bool ProfileDocument::IsLive(std::size_t section) const {
 std::vector<std::string> ProfileDocument::Sections() const {
   std::vector<std::string> names;
   for (std::size_t i = 1; i < sections_.size(); ++i)
-    if (!sections_[i].erased && IsLive(i))
-      names.push_back(sections_[i].name);
+    if (!sections_[i].erased && IsLive(i)) names.push_back(sections_[i].name);
   return names;
 }
 

@@ -124,8 +124,6 @@ std::string NoteWindowCaption() {
   return DecryptText(AsText(ScrambledNoteWindowCaption), LiteralKey);
 }
 
-std::string MakerWebAddress() {
-  return DecryptText(AsText(ScrambledMakerWebAddress), LiteralKey);
-}
+std::string MakerWebAddress() { return DecryptText(AsText(ScrambledMakerWebAddress), LiteralKey); }
 
 }  // namespace rz

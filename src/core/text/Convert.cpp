@@ -8,7 +8,7 @@ namespace rz {
 namespace {
 
 int DigitValue(char c, int base) {
-  int v = c >= '0' && c <= '9' ? c - '0'
+  int v = c >= '0' && c <= '9'   ? c - '0'
           : c >= 'a' && c <= 'f' ? c - 'a' + 10
           : c >= 'A' && c <= 'F' ? c - 'A' + 10
                                  : 99;

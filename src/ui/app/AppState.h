@@ -12,12 +12,11 @@
 namespace rz {
 
 struct AppState {
-  explicit AppState(std::string basePath)
-      : basePath(basePath), password(basePath) {}
+  explicit AppState(std::string basePath) : basePath(basePath), password(basePath) {}
 
   std::string basePath;  // `AppDir` + `AppBaseName`: the notes file is basePath + ".INI"
   StartOptions options;  // `OpenAtStart`, `NoteButtonsVisible`, `EdgeAttraction`, `EdgeMargin`, ...
-  bool placingNewNote = false;  // `PlacingNewNote`
+  bool placingNewNote = false;   // `PlacingNewNote`
   bool alarmsSuspended = false;  // `AlarmsSuspended`
   // Recolours the toolbar's top strip while a note's alarm rings; empty
   // while there is no toolbar.

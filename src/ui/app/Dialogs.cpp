@@ -33,9 +33,12 @@ void Dialogs::Replace(Dialogs* dialogs) { replacement = dialogs; }
 void QtDialogs::ShowMessageBox(const QString& text, MessageType type, QWidget* parent) {
   const auto [icon, caption] = [type] {
     switch (type) {
-      case MessageType::Warning: return std::pair{QMessageBox::Warning, QStringLiteral("Warning")};
-      case MessageType::Error: return std::pair{QMessageBox::Critical, QStringLiteral("Error")};
-      default: return std::pair{QMessageBox::Information, QStringLiteral("Information")};
+      case MessageType::Warning:
+        return std::pair{QMessageBox::Warning, QStringLiteral("Warning")};
+      case MessageType::Error:
+        return std::pair{QMessageBox::Critical, QStringLiteral("Error")};
+      default:
+        return std::pair{QMessageBox::Information, QStringLiteral("Information")};
     }
   }();
   QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
@@ -64,7 +67,8 @@ bool QtDialogs::AskOkCancelAt(const QString& text, const QString& caption, QPoin
 std::optional<QString> QtDialogs::InputBox(const QString& caption, const QString& prompt,
                                            const QString& initial, QWidget* parent) {
   bool ok = false;
-  const QString text = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, initial, &ok);
+  const QString text =
+      QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, initial, &ok);
   if (!ok) return std::nullopt;
   return text;
 }

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QString>
+
 #include <optional>
 
 class QWidget;

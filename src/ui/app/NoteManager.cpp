@@ -1,6 +1,7 @@
 #include "ui/app/NoteManager.h"
 
 #include <QPointer>
+
 #include <cstdio>
 
 #include "core/dates/Clock.h"
@@ -10,8 +11,8 @@
 #include "ui/app/AppState.h"
 #include "ui/app/Dialogs.h"
 #include "ui/app/Screen.h"
-#include "ui/app/TextCodec.h"
 #include "ui/app/TFormMain.h"
+#include "ui/app/TextCodec.h"
 #include "ui/notes/NoteCollection.h"
 #include "ui/notes/TFormNewRezur.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The primary screen's size in pixels; tests set their own (1024 x 768 in the examples).
 #include <QSize>
+
 #include <optional>
 
 namespace rz {

@@ -46,7 +46,6 @@ QFrame* StripPanel(QWidget* parent, TColor color) {
   return panel;
 }
 
-
 }  // namespace
 
 TFormMain::TFormMain(AppState& state, QWidget* parent)
@@ -115,8 +114,8 @@ void TFormMain::BuildTopStrip() {
   BtnKey->setCheckable(true);
   BtnCopiright = GlyphButton(Panel2, QRect(25, 0, 17, 16), QStringLiteral("Configurar"),
                              QStringLiteral("\u2699"), Qt::darkGray);
-  BtnAyuda = GlyphButton(Panel2, QRect(44, 0, 17, 16), QStringLiteral("Ayuda"),
-                         QStringLiteral("?"), Qt::darkBlue);
+  BtnAyuda = GlyphButton(Panel2, QRect(44, 0, 17, 16), QStringLiteral("Ayuda"), QStringLiteral("?"),
+                         Qt::darkBlue);
   BtnCerrar = GlyphButton(Panel2, QRect(61, 0, 17, 16), QStringLiteral("Cerrar"),
                           QStringLiteral("\u00D7"), Qt::darkRed);
   connect(BtnCerrar, &QToolButton::clicked, this, &TFormMain::BtnCerrarClick);
@@ -141,8 +140,9 @@ void TFormMain::BuildButtonRow() {
                        QString::fromUtf8(glyph), ink);
   };
   BtnNuevo = button("Nuevo Rezur", "+", 0);
-  BtnMostrarUltimo = button("Clic Btn izq: Abrir el \u00DAltimo Usado \nClic Btn Der: Seleccionar por T\u00EDtulo",
-                            "\u21BA", 19);
+  BtnMostrarUltimo =
+      button("Clic Btn izq: Abrir el \u00DAltimo Usado \nClic Btn Der: Seleccionar por T\u00EDtulo",
+             "\u21BA", 19);
   BtnMostrar = button("Mostrar Todos, excepto calendario", "\u25A3", 36);
   BtnOcultar = button("Ocultar Todos", "\u25A1", 54);
   BtnFecha = button("Crear o Abrir Rezur por Fecha", "31", 74);
@@ -216,7 +216,8 @@ void TFormMain::Timer1Timer() { RefreshDatePanel(); }
 // file) would leave the toolbar unreachable: it then starts at the default.
 void TFormMain::LoadToolbarPosition() {
   const ScreenPoint p = OptionsFile(state_.basePath).ReadToolbarPosition();
-  const bool visible = QRect(QPoint(p.x, p.y), size()).intersects(QRect(QPoint(0, 0), ScreenSize()));
+  const bool visible =
+      QRect(QPoint(p.x, p.y), size()).intersects(QRect(QPoint(0, 0), ScreenSize()));
   move(visible ? QPoint(p.x, p.y) : QPoint(ScreenPoint{}.x, ScreenPoint{}.y));
 }
 
@@ -341,7 +342,8 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::MouseButtonRelease:
         PanelSuperiorMouseUp(static_cast<QMouseEvent*>(event));
         return true;
-      default: break;
+      default:
+        break;
     }
   }
   return QWidget::eventFilter(watched, event);

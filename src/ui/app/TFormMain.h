@@ -4,6 +4,7 @@
 // notification area, for good from the tray menu, or at the end of the session).
 #include <QPoint>
 #include <QWidget>
+
 #include <memory>
 
 #include "ui/app/AppState.h"

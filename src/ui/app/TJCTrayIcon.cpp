@@ -67,9 +67,15 @@ void TJCTrayIcon::Dispatch(Press press) {
     ~BusyReset() { busy = false; }
   } reset{busy_};
   switch (press) {
-    case Press::Left: emit OnLeftClick(); break;
-    case Press::Right: emit OnRightClick(); break;
-    case Press::Double: emit OnDblClick(); break;
+    case Press::Left:
+      emit OnLeftClick();
+      break;
+    case Press::Right:
+      emit OnRightClick();
+      break;
+    case Press::Double:
+      emit OnDblClick();
+      break;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one place where the Windows-1252 bytes of core meet the user interface's text.
 #include <QString>
+
 #include <exception>
 #include <string>
 #include <string_view>

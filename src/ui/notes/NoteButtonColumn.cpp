@@ -1,10 +1,11 @@
 #include "ui/notes/NoteButtonColumn.h"
 
 #include <QFrame>
-#include <algorithm>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "core/options/ColorText.h"
 #include "ui/widgets/ButtonPictures.h"
@@ -45,32 +46,32 @@ NoteButtonColumn::NoteButtonColumn(const DesignScale& scale, QWidget* parent)
   const QColor ink(0x20, 0x30, 0x60);
   SpeedButton2 = AddButton({1, 1, 21, 22}, QStringLiteral("Eliminar Rezur"),
                            QStringLiteral("\u2715"), QColor(0xB0, 0x10, 0x10));
-  BtnTitulo = AddButton({1, 25, 20, 18}, QStringLiteral("T\u00EDtulo Rezur"),
-                        QStringLiteral("T"), ink);
+  BtnTitulo =
+      AddButton({1, 25, 20, 18}, QStringLiteral("T\u00EDtulo Rezur"), QStringLiteral("T"), ink);
   BtnFont = AddButton({0, 46, 20, 18}, QStringLiteral("Cambiar el tipo de letra"),
                       QStringLiteral("A"), ink);
   BtnEncrip = AddButton({0, 64, 20, 18}, QStringLiteral("Encriptar"), QStringLiteral("E"), ink);
   BtnEncrip->setCheckable(true);
   BtnEncrip->hide();
   ShapeAlarma = AddAlarmShape({0, 84, 21, 22});
-  BtnAlarma = AddButton({0, 87, 19, 17}, QStringLiteral("Fijar Alarma"),
-                        QStringLiteral("\u25D4"), QColor(0xB0, 0x10, 0x10));
-  HighButtonColorDefecto =
-      AddSwitch({0, 108, 20, 8}, QStringLiteral("Bascular entre Color por Defecto y \u00FAltimo usado"),
-                kNoteYellow, kNoteYellow);
+  BtnAlarma = AddButton({0, 87, 19, 17}, QStringLiteral("Fijar Alarma"), QStringLiteral("\u25D4"),
+                        QColor(0xB0, 0x10, 0x10));
+  HighButtonColorDefecto = AddSwitch(
+      {0, 108, 20, 8}, QStringLiteral("Bascular entre Color por Defecto y \u00FAltimo usado"),
+      kNoteYellow, kNoteYellow);
   HighButtonColorDefecto->SetBevelInner(THighButton::Bevel::Lowered);
   Btncolor = AddButton({0, 117, 20, 18}, QStringLiteral("Cambiar Color del rezur"),
                        QStringLiteral("\u25A0"), QColor(0xC0, 0x20, 0xA0));
   BtnFecha = AddButton({0, 137, 20, 18}, QStringLiteral("Asignar a una fecha"),
                        QStringLiteral("31"), QColor(0x10, 0x70, 0x20));
-  BtnOpenOnlyCalen = AddSwitch({0, 156, 20, 6},
-                               QStringLiteral("Abrir solo desde calendario On/Off"), clNavy, clAqua);
+  BtnOpenOnlyCalen = AddSwitch(
+      {0, 156, 20, 6}, QStringLiteral("Abrir solo desde calendario On/Off"), clNavy, clAqua);
   SpeedButton1 = AddButton({0, 164, 20, 18}, QStringLiteral("Seleccionar Todo"),
                            QStringLiteral("\u25A3"), ink);
-  BtnCopiar = AddButton({0, 183, 20, 18}, QStringLiteral("Copiar Texto"),
-                        QStringLiteral("\u2750"), ink);
-  BtnPegar = AddButton({0, 203, 20, 18}, QStringLiteral("Pegar Texto"),
-                       QStringLiteral("\u21E9"), ink);
+  BtnCopiar =
+      AddButton({0, 183, 20, 18}, QStringLiteral("Copiar Texto"), QStringLiteral("\u2750"), ink);
+  BtnPegar =
+      AddButton({0, 203, 20, 18}, QStringLiteral("Pegar Texto"), QStringLiteral("\u21E9"), ink);
   BtnCortar = AddButton({0, 224, 20, 18}, QStringLiteral("Cortar"), QStringLiteral("\u2702"), ink);
   BtnUndo = AddButton({0, 244, 20, 18}, QStringLiteral("Deshacer"), QStringLiteral("\u21B6"), ink);
   Btnsort = AddButton({0, 263, 20, 18}, QStringLiteral("Ordenar l\u00EDneas de Texto Seleccionado"),
@@ -85,8 +86,8 @@ NoteButtonColumn::NoteButtonColumn(const DesignScale& scale, QWidget* parent)
 }
 
 // designed: left, top, width, height at 120 pixels per inch.
-QToolButton* NoteButtonColumn::AddButton(QRect designed, const QString& hint,
-                                         const QString& glyph, const QColor& ink) {
+QToolButton* NoteButtonColumn::AddButton(QRect designed, const QString& hint, const QString& glyph,
+                                         const QColor& ink) {
   return GlyphButton(content_,
                      QRect(scale_(designed.x()), scale_(designed.y()), scale_(designed.width()),
                            scale_(designed.height())),
@@ -109,7 +110,8 @@ QFrame* NoteButtonColumn::AddAlarmShape(QRect designed) {
   auto* shape = new QFrame(content_);
   shape->setGeometry(scale_(designed.x()), scale_(designed.y()), scale_(designed.width()),
                      scale_(designed.height()));
-  shape->setStyleSheet(QStringLiteral("QFrame { background-color: #FCD1C2; border: 2px solid #FF0000; }"));
+  shape->setStyleSheet(
+      QStringLiteral("QFrame { background-color: #FCD1C2; border: 2px solid #FF0000; }"));
   shape->hide();
   return shape;
 }

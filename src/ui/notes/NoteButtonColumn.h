@@ -3,6 +3,7 @@
 // buttons with a thin line along its right edge. It slides out at the left of
 // the text area; the note window decides when.
 #include <QWidget>
+
 #include <cstdint>
 
 #include "ui/widgets/DesignScale.h"
@@ -32,8 +33,8 @@ class NoteButtonColumn : public QWidget {
   QToolButton* SpeedButton2;  // delete
   QToolButton* BtnTitulo;
   QToolButton* BtnFont;
-  QToolButton* BtnEncrip;     // the encryption mark, kept as a toggle that is never shown
-  QFrame* ShapeAlarma;        // behind the alarm button while an alarm is set
+  QToolButton* BtnEncrip;  // the encryption mark, kept as a toggle that is never shown
+  QFrame* ShapeAlarma;     // behind the alarm button while an alarm is set
   QToolButton* BtnAlarma;
   THighButton* HighButtonColorDefecto;
   QToolButton* Btncolor;
@@ -53,8 +54,7 @@ class NoteButtonColumn : public QWidget {
  private:
   QToolButton* AddButton(QRect designed, const QString& hint, const QString& glyph,
                          const QColor& ink);
-  THighButton* AddSwitch(QRect designed, const QString& hint, uint32_t upColor,
-                         uint32_t downColor);
+  THighButton* AddSwitch(QRect designed, const QString& hint, uint32_t upColor, uint32_t downColor);
   QFrame* AddAlarmShape(QRect designed);
   int ScrollBarWidth() const;
   int ContentHeight() const;

@@ -13,8 +13,7 @@ QPoint NoteGeometry::SnapToEdges(const QRect& window, const QSize& screen, int m
   QPoint to = window.topLeft();
   if (right < margin && right == nearest) to.setX(std::max(0, screen.width() - window.width()));
   if (left < margin && left == nearest) to.setX(0);
-  if (bottom < margin && bottom == nearest)
-    to.setY(std::max(0, screen.height() - window.height()));
+  if (bottom < margin && bottom == nearest) to.setY(std::max(0, screen.height() - window.height()));
   if (top < margin && top == nearest) to.setY(0);
   return to;
 }
@@ -33,8 +32,8 @@ QPoint NoteGeometry::OnScreen(const QRect& window, const QSize& screen) {
   return to;
 }
 
-NoteGeometry::ResizeStep NoteGeometry::Resize(QSize size, QPoint anchor, QPoint mouse,
-                                              QSize screen, QSize minimum) {
+NoteGeometry::ResizeStep NoteGeometry::Resize(QSize size, QPoint anchor, QPoint mouse, QSize screen,
+                                              QSize minimum) {
   ResizeStep step{size, std::nullopt, false};
   if (mouse.x() != anchor.x()) {
     const bool growing = mouse.x() > anchor.x();

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <Qt>
+
 #include <optional>
 
 namespace rz {

@@ -4,6 +4,7 @@
 // for any other. The swatches holding the current colour read "Actual".
 // Laid out as designed at 120 pixels per inch and scaled to the screen.
 #include <QDialog>
+
 #include <array>
 #include <string>
 

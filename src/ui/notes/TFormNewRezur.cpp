@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QWindow>
+
 #include <cstdlib>
 
 #include "core/dates/Clock.h"
@@ -48,7 +49,8 @@ constexpr qsizetype kLongestWrappedLine = 10000;
 qsizetype LongestLine(const QString& text) {
   qsizetype longest = 0;
   qsizetype start = 0;
-  for (qsizetype end = text.indexOf(QLatin1Char('\n')); ; end = text.indexOf(QLatin1Char('\n'), start)) {
+  for (qsizetype end = text.indexOf(QLatin1Char('\n'));;
+       end = text.indexOf(QLatin1Char('\n'), start)) {
     longest = std::max(longest, (end < 0 ? text.size() : end) - start);
     if (end < 0) return longest;
     start = end + 1;
@@ -200,7 +202,7 @@ void TFormNewRezur::SetMemoText(const std::string& text) {
   // text with a very long line (a file of one line, say) is shown unwrapped
   // rather than freezing the program.
   Memo1->setLineWrapMode(LongestLine(shown) > kLongestWrappedLine ? QPlainTextEdit::NoWrap
-                                                                   : QPlainTextEdit::WidgetWidth);
+                                                                  : QPlainTextEdit::WidgetWidth);
   Memo1->setPlainText(shown);
 }
 
@@ -377,8 +379,8 @@ FontSpec TFormNewRezur::FontSpecOf(const QFont& font) const {
   FontSpec spec;
   spec.name = FromQ(font.family());
   spec.color = static_cast<std::int32_t>(memoFontColor_);
-  spec.size = font.pointSize() > 0 ? font.pointSize()
-                                   : qRound(font.pixelSize() * 72.0 / logicalDpiY());
+  spec.size =
+      font.pointSize() > 0 ? font.pointSize() : qRound(font.pixelSize() * 72.0 / logicalDpiY());
   spec.bold = font.bold();
   spec.italic = font.italic();
   spec.underline = font.underline();
@@ -739,8 +741,8 @@ void TFormNewRezur::ConnectCommands() {
 void TFormNewRezur::BtnTituloClick() {
   const QString current = PanelCaption->text();
   SetTitle(Dialogs::Current()
-               .InputBox(QStringLiteral("T\u00EDtulo del Rezur"), QStringLiteral("Titulo"),
-                         current, this)
+               .InputBox(QStringLiteral("T\u00EDtulo del Rezur"), QStringLiteral("Titulo"), current,
+                         this)
                .value_or(current));
 }
 
@@ -772,8 +774,8 @@ void TFormNewRezur::SetEncrypted(bool encrypted) {
 // The note may be destroyed while WaitMs lets other handlers run, so it
 // checks that it still exists before going on.
 void TFormNewRezur::SpeedButton2Click() {
-  if (!Dialogs::Current().AskOkCancelAt(QStringLiteral("Eliminar Rezur"),
-                                        QStringLiteral("Confirm"), pos(), this))
+  if (!Dialogs::Current().AskOkCancelAt(QStringLiteral("Eliminar Rezur"), QStringLiteral("Confirm"),
+                                        pos(), this))
     return;
   if (TimerAlarma.isActive()) {
     SetAlarm(kNoAlarm);
@@ -819,7 +821,8 @@ void TFormNewRezur::EditAlarm() {
   connect(dialog, &QDialog::accepted, this, [this, dialog] {
     TDateTime chosen = kNoAlarm;
     bool cancelPressed = false;
-    if (dialog->TakeChoice(chosen, cancelPressed)) SetAlarm(AlarmAfterDialog(chosen, cancelPressed));
+    if (dialog->TakeChoice(chosen, cancelPressed))
+      SetAlarm(AlarmAfterDialog(chosen, cancelPressed));
   });
   dialog->setWindowModality(Qt::ApplicationModal);
   dialog->show();

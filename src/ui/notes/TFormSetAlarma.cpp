@@ -51,19 +51,32 @@ QString Repeated(char letter, int count) { return QString(count, QLatin1Char(let
 QString EditorElement(const DateToken& token, const DateSettings& settings) {
   const int digits = token.Digits >= 2 ? 2 : 1;
   switch (token.Kind) {
-    case DateElement::Literal: return QuotedLiteral(token.Text);
-    case DateElement::DateSeparator: return QuotedLiteral(std::string(1, settings.DateSeparator));
-    case DateElement::TimeSeparator: return QuotedLiteral(std::string(1, settings.TimeSeparator));
-    case DateElement::Day: return Repeated('d', digits);
-    case DateElement::DayNameShort: return Repeated('d', 3);
-    case DateElement::DayNameLong: return Repeated('d', 4);
-    case DateElement::Month: return Repeated('M', digits);
-    case DateElement::MonthNameShort: return Repeated('M', 3);
-    case DateElement::MonthNameLong: return Repeated('M', 4);
-    case DateElement::Year: return token.Digits <= 2 ? Repeated('y', 2) : Repeated('y', 4);
-    case DateElement::Hour: return Repeated('H', digits);
-    case DateElement::Minute: return Repeated('m', digits);
-    case DateElement::Second: return Repeated('s', digits);
+    case DateElement::Literal:
+      return QuotedLiteral(token.Text);
+    case DateElement::DateSeparator:
+      return QuotedLiteral(std::string(1, settings.DateSeparator));
+    case DateElement::TimeSeparator:
+      return QuotedLiteral(std::string(1, settings.TimeSeparator));
+    case DateElement::Day:
+      return Repeated('d', digits);
+    case DateElement::DayNameShort:
+      return Repeated('d', 3);
+    case DateElement::DayNameLong:
+      return Repeated('d', 4);
+    case DateElement::Month:
+      return Repeated('M', digits);
+    case DateElement::MonthNameShort:
+      return Repeated('M', 3);
+    case DateElement::MonthNameLong:
+      return Repeated('M', 4);
+    case DateElement::Year:
+      return token.Digits <= 2 ? Repeated('y', 2) : Repeated('y', 4);
+    case DateElement::Hour:
+      return Repeated('H', digits);
+    case DateElement::Minute:
+      return Repeated('m', digits);
+    case DateElement::Second:
+      return Repeated('s', digits);
   }
   return {};
 }

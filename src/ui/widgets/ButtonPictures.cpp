@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
+
 #include <algorithm>
 
 namespace rz {

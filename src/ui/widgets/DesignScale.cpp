@@ -1,6 +1,7 @@
 #include "ui/widgets/DesignScale.h"
 
 #include <QWidget>
+
 #include <algorithm>
 #include <cmath>
 

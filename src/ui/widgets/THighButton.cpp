@@ -115,9 +115,7 @@ void THighButton::SetUpColorFont(TColor color) {
   SetFontColor(color);
 }
 
-void THighButton::SetTabStop(bool tabStop) {
-  setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus);
-}
+void THighButton::SetTabStop(bool tabStop) { setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus); }
 
 bool THighButton::event(QEvent* event) {
   if (event->type() == QEvent::Shortcut) {
@@ -220,7 +218,8 @@ void THighButton::PassModalResult() {
 
 // Enter from either key, the keypad's included, with no Shift, Ctrl or Alt held.
 bool THighButton::IsEnterKey(const QKeyEvent* event) {
-  if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) return false;
+  if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+    return false;
   return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
