@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/notes/NoteSection.h"
-#include "core/profile/FilesIni.h"
+#include "core/notes/NotesStore.h"
 
 namespace rz {
 namespace {
@@ -65,19 +65,19 @@ struct LoadedNote {
 };
 
 std::vector<LoadedNote> LoadAll(const std::string& base) {
-  Lines ids;
-  ReadIniSections(base, ids, "INI");
+  const NotesStore store(base);
+  const std::vector<std::string> ids = store.NoteIds();
   std::vector<LoadedNote> notes;
   notes.reserve(ids.size());
   for (const std::string& id : ids) {
-    notes.push_back({NoteSection(base, id), NoteData{}});
+    notes.push_back({store.Section(id), NoteData{}});
     notes.back().section.Load(notes.back().data, 0);
   }
   return notes;
 }
 
 void SaveAll(const std::string& base, std::vector<LoadedNote>& notes) {
-  WriteIniAsOne(base, "INI", [&] {
+  NotesStore(base).SaveAsOne([&] {
     for (LoadedNote& note : notes) note.section.Save(note.data, 0);
   });
 }
@@ -109,10 +109,10 @@ void BM_LongNoteLoadAndSave(benchmark::State& state) {
   NotesFolder folder;
   const auto textLength = static_cast<std::size_t>(state.range(0));
   folder.Write(NotesFile(100, 300) + NoteSectionText(100, textLength));
-  Lines ids;
-  ReadIniSections(folder.Base(), ids, "INI");
+  const NotesStore store(folder.Base());
+  const std::string longNote = store.NoteIds().back();
   for (auto _ : state) {
-    NoteSection section(folder.Base(), ids.back());
+    NoteSection section = store.Section(longNote);
     NoteData data;
     section.Load(data, 0);
     section.Save(data, 0);

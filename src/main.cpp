@@ -10,16 +10,17 @@
 #include "platform/DataLocation.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
-#include "ui/app/AppState.h"
-#include "ui/app/Dialogs.h"
+#include "ui/app/RezurApplication.h"
 #include "ui/app/TFormMain.h"
+#include "ui/common/AppState.h"
+#include "ui/common/Dialogs.h"
 
 int main(int argc, char** argv) {
   // Before any window: Spanish date names and the user's date forms with a four-digit year.
   rz::InstallSpanishDateNames();
   rz::InstallLocaleDateSettings();
 
-  QApplication app(argc, argv);  // the command line is not used
+  rz::RezurApplication app(argc, argv);  // the command line is not used
   QApplication::setApplicationName(QStringLiteral("Rezur Zelvano "));
   QApplication::setQuitOnLastWindowClosed(false);
   // Qt's own dialogs (font, colour, input box) speak Spanish like the rest.

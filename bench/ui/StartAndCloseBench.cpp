@@ -9,9 +9,9 @@
 #include <fstream>
 
 #include "core/dates/Clock.h"
-#include "ui/app/AppState.h"
-#include "ui/app/Screen.h"
 #include "ui/app/TFormMain.h"
+#include "ui/common/AppState.h"
+#include "ui/common/Screen.h"
 
 namespace {
 

@@ -117,7 +117,7 @@ TEST_F(NoteSectionTest, EveryKeyRoundTrips) {
     NoteData saved = FullNote();
     c.change(saved);
     NoteSection section = Section();
-    ASSERT_TRUE(section.Save(saved, 0));
+    section.Save(saved, 0);
     const Lines stored = Stored();
     for (const std::string& line : c.storedLines)
       EXPECT_NE(std::find(stored.begin(), stored.end(), line), stored.end()) << line;
@@ -141,7 +141,7 @@ TEST_F(NoteSectionTest, StoredStyleBitsStayWhenTheNoteHasNone) {
   EXPECT_EQ(n.fontStyleBits, 2);
   n.fontStyleBits = 0;
   n.fontString = "Tahoma/0/10/0";
-  ASSERT_TRUE(section.Save(n, 0));
+  section.Save(n, 0);
   EXPECT_EQ(ReadIniString(Base(), "N", "ESTILOFONT", "INI"), "2");
   NoteData again;
   Section("N").Load(again, 0);
@@ -179,13 +179,13 @@ TEST_F(NoteSectionTest, EncryptedTextFormsWithAndWithoutPassword) {
   WriteBytes(File(), "[N]\r\nEncrip=S\r\n");
   NoteData d;
   d.text = "uno\r\n\r\ndos";
-  ASSERT_TRUE(Section().Save(d, 0));
+  Section().Save(d, 0);
   EXPECT_EQ(ReadIniString(Base(), "N", "DATOS0", "INI"), "uno<<CRCF>><<CRCF>>dos<<CRCF>>");
   NoteData loaded;
   Section().Load(loaded, 0);
   EXPECT_EQ(loaded.text, "uno\r\n\r\ndos\r\n");
 
-  ASSERT_TRUE(Section().Save(d, kPassword));
+  Section().Save(d, kPassword);
   std::string stored;
   ReadIniText(Base(), "N", "DATOS", "INI", stored);
   EXPECT_EQ(stored, EncryptToHex("uno", kPassword, InnerKey) + "\r\n\r\n" +
@@ -223,7 +223,7 @@ TEST_F(NoteSectionTest, ColourNamesAndNumbersReadAlikeAndSaveByName) {
     NoteSection section = Section();
     ASSERT_EQ(section.Load(d, 0), kAllNoteSteps);
     EXPECT_EQ(d.color, clLime);
-    ASSERT_TRUE(section.Save(d, 0));
+    section.Save(d, 0);
     EXPECT_EQ(ReadIniString(Base(), "N", "COLOR", "INI"), "clLime");
   }
 }
@@ -277,7 +277,7 @@ TEST_F(NoteSectionTest, SaveAfterAFailedLoadKeepsWhatWasNotRead) {
     d.left = 500;
     d.title = "Nuevo";
     d.color = clWhite;
-    ASSERT_TRUE(section.Save(d, 0));
+    section.Save(d, 0);
     for (const std::string& line : c.keptLines) EXPECT_TRUE(FileHasLine(line)) << line;
     for (const std::string& line : c.writtenLines) EXPECT_TRUE(FileHasLine(line)) << line;
     EXPECT_TRUE(FileHasLine("[A]\r\nPOSX=1"));
@@ -294,14 +294,14 @@ TEST_F(NoteSectionTest, ChangedStepIsSavedAfterAFailedLoad) {
   d.color = clRed;
   d.title = "Nuevo";
   section.MarkChanged(NoteStep::Color);
-  ASSERT_TRUE(section.Save(d, 0));
+  section.Save(d, 0);
   EXPECT_EQ(ReadIniString(Base(), "N", "COLOR", "INI"), "clRed");
   EXPECT_EQ(ReadIniString(Base(), "N", "TITULO", "INI"), "Viejo");
 
   section.SaveNoteDate(EncodeDate(2008, 3, 1));  // written at once, and again at the next save
   EXPECT_EQ(ReadIniString(Base(), "N", "FECHAPOSIT", "INI"), "01/03/2008");
   d.noteDate = EncodeDate(2008, 3, 2);
-  ASSERT_TRUE(section.Save(d, 0));
+  section.Save(d, 0);
   EXPECT_EQ(ReadIniString(Base(), "N", "FECHAPOSIT", "INI"), "02/03/2008");
 }
 
@@ -314,7 +314,7 @@ TEST_F(NoteSectionTest, ErasedNoteWritesNothing) {
   EXPECT_EQ(section.NoteId(), "");
   const std::string afterErase = ReadBytes(File());
   EXPECT_EQ(afterErase.find("[N]"), std::string::npos);
-  EXPECT_FALSE(section.Save(d, 0));
+  section.Save(d, 0);
   section.SaveNoteDate(EncodeDate(2008, 1, 1));
   section.SetEncrypted(true);
   EXPECT_EQ(ReadBytes(File()), afterErase);
@@ -323,7 +323,7 @@ TEST_F(NoteSectionTest, ErasedNoteWritesNothing) {
 TEST_F(NoteSectionTest, FailedWritesAreReportedAndChangeNothing) {
   std::filesystem::create_directory(File());  // a notes file that can never be replaced
   NoteSection section = Section();
-  EXPECT_FALSE(section.Save(FullNote(), 0));
+  EXPECT_THROW(section.Save(FullNote(), 0), EWriteError);
   EXPECT_FALSE(section.IsEncrypted());
   EXPECT_THROW(section.SetEncrypted(true), EWriteError);
   EXPECT_FALSE(section.IsEncrypted());
@@ -336,9 +336,9 @@ TEST_F(NoteSectionTest, EncryptionMarkIsWrittenAtOnceAndNeverBySave) {
   EXPECT_EQ(ReadIniString(Base(), "N", "Encrip", "INI"), "S");
   NoteData d;
   d.text = "a";
-  ASSERT_TRUE(section.Save(d, 0));
+  section.Save(d, 0);
   section.SetEncrypted(false);
-  ASSERT_TRUE(section.Save(d, 0));
+  section.Save(d, 0);
   EXPECT_EQ(ReadIniString(Base(), "N", "Encrip", "INI"), "N");
   EXPECT_EQ(ReadIniString(Base(), "N", "DATOS0", "INI"), "a");
 }

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "ui/app/Dialogs.h"
+#include "ui/common/Dialogs.h"
 
 namespace rz::test {
 

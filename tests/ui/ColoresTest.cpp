@@ -39,7 +39,7 @@ class Colores : public ::testing::Test {
 
   // The palette opened on color, its modal loop left to the test's clicks.
   std::unique_ptr<TFormColores> OpenPalette(TColor color) {
-    auto palette = std::make_unique<TFormColores>(BasePath());
+    auto palette = std::make_unique<TFormColores>(OptionsFile(BasePath()));
     palette->SetSelectedColor(color);
     palette->open();
     return palette;
@@ -64,7 +64,7 @@ class Colores : public ::testing::Test {
 
 TEST_F(Colores, OffersTheFixedColoursAndTheStoredUserColours) {
   Options().WritePaletteColor(4, kChosen);
-  TFormColores palette(BasePath());
+  TFormColores palette{OptionsFile(BasePath())};
   EXPECT_EQ(palette.windowTitle(), "Seleccionar Color de Rezur");
   EXPECT_EQ(palette.FixedSwatches[0]->UpColor(), 16777215u);
   EXPECT_EQ(palette.FixedSwatches[27]->UpColor(), 8700415u);
@@ -79,7 +79,7 @@ TEST_F(Colores, OffersTheFixedColoursAndTheStoredUserColours) {
 
 // Scaled from its 120-dpi design, the swatches still tile every row.
 TEST_F(Colores, ScaledLayoutLeavesNoGaps) {
-  TFormColores palette(BasePath());
+  TFormColores palette{OptionsFile(BasePath())};
   const DesignScale scale(palette);
   EXPECT_EQ(palette.size(), QSize(scale(461), scale(247)));
   std::vector<THighButton*> swatches(palette.FixedSwatches.begin(), palette.FixedSwatches.end());
@@ -112,7 +112,7 @@ TEST_F(Colores, MarksEverySwatchOfTheCurrentColourActual) {
       {12566272, {31}, {}},
       {kChosen, {}, {}},
   };
-  TFormColores palette(BasePath());
+  TFormColores palette{OptionsFile(BasePath())};
   for (const Case& c : cases) {
     palette.SetSelectedColor(c.current);
     EXPECT_EQ(MarkedFixed(palette), c.fixed) << c.current;
@@ -153,7 +153,7 @@ TEST_F(Colores, RightClickStoresAUserColourAtOnceAndKeepsThePaletteOpen) {
   EXPECT_EQ(palette->SelectedColor(), kNoteYellow);
   EXPECT_EQ(palette->UserSwatches[2]->Caption(), "Actual") << "labels stay until the next opening";
 
-  TFormColores next(BasePath());
+  TFormColores next{OptionsFile(BasePath())};
   EXPECT_EQ(next.UserSwatches[2]->UpColor(), kChosen);
 }
 

@@ -13,15 +13,15 @@
 #include "core/dates/DateFormat.h"
 #include "core/profile/FilesIni.h"
 #include "core/profile/ProfileFile.h"
+#include "support/Children.h"
 #include "support/MouseEvents.h"
 #include "support/ScopedDateSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
-#include "ui/app/NoteManager.h"
-#include "ui/app/Screen.h"
 #include "ui/app/TFormMain.h"
 #include "ui/app/TJCTrayIcon.h"
-#include "ui/notes/NoteCollection.h"
+#include "ui/common/Screen.h"
+#include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
 
 namespace rz {
@@ -41,7 +41,6 @@ class FormMainTest : public ::testing::Test {
   }
   ~FormMainTest() override {
     form.reset();
-    for (TFormNewRezur* note : std::vector(NoteCollection::Notes())) delete note;
     SetTestNow(std::nullopt);
     SetTestScreenSize(std::nullopt);
   }
@@ -55,7 +54,7 @@ class FormMainTest : public ::testing::Test {
     form = std::make_unique<TFormMain>(*state);
     return *form;
   }
-  std::vector<TFormNewRezur*> Notes() const { return NoteCollection::Notes(); }
+  std::vector<TFormNewRezur*> Notes() const { return form->Notes().Notes(); }
 
   test::ScopedDateSettings settings;
   test::TempDir dir;
@@ -73,8 +72,8 @@ TEST_F(FormMainTest, StartsWithDefaultsWhenThereIsNoFile) {
   EXPECT_EQ(f.pos(), QPoint(10, 10));
   EXPECT_EQ(f.size(), QSize(158, 48));  // both launcher buttons and the date strip
   EXPECT_TRUE(f.isVisible());
-  EXPECT_EQ(f.PanelFecha->text().toStdString(), "Lun 23 Dic  14:05");
-  EXPECT_EQ(f.LabelCaption->text(), QStringLiteral(" Rezur Zelvano"));
+  EXPECT_EQ(test::Child<QLabel>(&f, "PanelFecha")->text().toStdString(), "Lun 23 Dic  14:05");
+  EXPECT_EQ(test::Child<QLabel>(&f, "LabelCaption")->text(), QStringLiteral(" Rezur Zelvano"));
   EXPECT_EQ(state->options.edgeMargin, 100);
   EXPECT_TRUE(Notes().empty());
   EXPECT_FALSE(std::filesystem::exists(Options()));  // starting writes nothing
@@ -95,7 +94,7 @@ TEST_F(FormMainTest, ToolbarWidthFollowsTheLauncherButtons) {
     EXPECT_EQ(f.width(), c.width) << c.exes << c.folders;
     EXPECT_EQ(f.height(), 36);
     if (c.explorerLeft >= 0) {
-      EXPECT_EQ(f.BtnExplorer->x(), c.explorerLeft);
+      EXPECT_EQ(test::Child<QToolButton>(&f, "BtnExplorer")->x(), c.explorerLeft);
     }
   }
 }
@@ -107,15 +106,15 @@ TEST_F(FormMainTest, DateStripGrowsTheWindowOnce) {
   f.SetDateVisible(true);
   f.SetDateVisible(true);
   EXPECT_EQ(f.height(), 48);
-  EXPECT_EQ(f.PanelBotones->y(), 28);
+  EXPECT_EQ(test::Child<QFrame>(&f, "PanelBotones")->y(), 28);
   f.SetDateVisible(false);
   EXPECT_EQ(f.height(), 36);
 }
 
 TEST_F(FormMainTest, DraggingEitherStripMovesTheWindowAndOnlyWithTheLeftButton) {
   TFormMain& f = Start();
-  for (QWidget* strip :
-       {static_cast<QWidget*>(f.PanelSuperior), static_cast<QWidget*>(f.PanelFecha)}) {
+  for (QWidget* strip : {static_cast<QWidget*>(test::Child<QFrame>(&f, "PanelSuperior")),
+                         static_cast<QWidget*>(test::Child<QLabel>(&f, "PanelFecha"))}) {
     const QPoint start = f.pos();
     test::Press(strip, strip->mapToGlobal(QPoint(5, 4)));
     EXPECT_TRUE(f.Dragging());
@@ -125,10 +124,12 @@ TEST_F(FormMainTest, DraggingEitherStripMovesTheWindowAndOnlyWithTheLeftButton) 
     EXPECT_EQ(f.pos(), start + QPoint(30, 20));
   }
   const QPoint before = f.pos();
-  const auto onStrip = [&](QPoint p) { return f.PanelSuperior->mapToGlobal(p); };
-  test::Press(f.PanelSuperior, onStrip({5, 4}), Qt::RightButton);
+  const auto onStrip = [&](QPoint p) {
+    return test::Child<QFrame>(&f, "PanelSuperior")->mapToGlobal(p);
+  };
+  test::Press(test::Child<QFrame>(&f, "PanelSuperior"), onStrip({5, 4}), Qt::RightButton);
   EXPECT_FALSE(f.Dragging());
-  test::MoveHolding(f.PanelSuperior, onStrip({50, 10}), Qt::RightButton);
+  test::MoveHolding(test::Child<QFrame>(&f, "PanelSuperior"), onStrip({50, 10}), Qt::RightButton);
   EXPECT_EQ(f.pos(), before);
   EXPECT_FALSE(std::filesystem::exists(Options()));  // moving writes nothing
 }
@@ -153,8 +154,10 @@ TEST_F(FormMainTest, StoredNotesStackAndFollowTheOpeningRules) {
   EXPECT_FALSE(notes[1]->isVisible());
   EXPECT_TRUE(notes[2]->isVisible());
   EXPECT_FALSE(notes[2]->IsOpenOnlyFromCalendar());
-  EXPECT_EQ(f.BtnMostrar->toolTip(), QStringLiteral("Mostrar Todos, excepto calendario (5)"));
-  EXPECT_EQ(f.BtnOcultar->toolTip(), QStringLiteral("Ocultar Todos (5)"));
+  EXPECT_EQ(test::Child<QToolButton>(&f, "BtnMostrar")->toolTip(),
+            QStringLiteral("Mostrar Todos, excepto calendario (5)"));
+  EXPECT_EQ(test::Child<QToolButton>(&f, "BtnOcultar")->toolTip(),
+            QStringLiteral("Ocultar Todos (5)"));
 }
 
 TEST_F(FormMainTest, OpeningRulesWithoutTodayOnlyAndWithoutOpening) {
@@ -172,7 +175,6 @@ TEST_F(FormMainTest, OpeningRulesWithoutTodayOnlyAndWithoutOpening) {
     EXPECT_EQ(Notes()[0]->isVisible(), c.aVisible);
     EXPECT_FALSE(Notes()[1]->isVisible());
     form.reset();
-    for (TFormNewRezur* note : std::vector(NoteCollection::Notes())) delete note;
   }
 }
 
@@ -184,33 +186,36 @@ TEST_F(FormMainTest, ShowAndHideAllWithCountsAndTheLastUsedNote) {
   TFormMain& f = Start();
   auto notes = Notes();
   notes[3]->show();  // a calendar-only note opened in this run
-  f.BtnOcultarClick();
+  test::Child<QToolButton>(&f, "BtnOcultar")->click();
   for (TFormNewRezur* n : notes) EXPECT_FALSE(n->isVisible());
-  EXPECT_EQ(f.BtnMostrar->toolTip(), QStringLiteral("Mostrar Todos (4)"));
-  EXPECT_EQ(f.BtnOcultar->toolTip(), QStringLiteral("Ocultar Todos (4)"));
+  EXPECT_EQ(test::Child<QToolButton>(&f, "BtnMostrar")->toolTip(),
+            QStringLiteral("Mostrar Todos (4)"));
+  EXPECT_EQ(test::Child<QToolButton>(&f, "BtnOcultar")->toolTip(),
+            QStringLiteral("Ocultar Todos (4)"));
 
-  f.BtnMostrarClick();
+  test::Child<QToolButton>(&f, "BtnMostrar")->click();
   EXPECT_TRUE(notes[0]->isVisible() && notes[1]->isVisible() && notes[3]->isVisible());
   EXPECT_FALSE(notes[2]->isVisible());
 
-  f.BtnMostrarUltimoClick();
+  test::Child<QToolButton>(&f, "BtnMostrarUltimo")->click();
   EXPECT_FALSE(notes[0]->isVisible());
   EXPECT_TRUE(notes[1]->isVisible());
 
-  TFormNewRezur::ClearLastUsedMarks();
-  f.BtnMostrarUltimoClick();
+  for (TFormNewRezur* n : notes) n->ClearLastUsedMark();
+  test::Child<QToolButton>(&f, "BtnMostrarUltimo")->click();
   for (TFormNewRezur* n : notes) EXPECT_FALSE(n->isVisible());
 }
 
 TEST_F(FormMainTest, NewNoteFollowsTheMouseUntilPlaced) {
   TFormMain& f = Start();
-  f.BtnNuevo->click();
+  test::Child<QToolButton>(&f, "BtnNuevo")->click();
   ASSERT_EQ(Notes().size(), 1u);
   TFormNewRezur* note = Notes()[0];
   EXPECT_TRUE(note->isVisible());
   EXPECT_TRUE(state->placingNewNote);
   EXPECT_EQ(note->size(), QSize(200, 350));
-  EXPECT_EQ(f.BtnMostrar->toolTip(), QStringLiteral("Mostrar Todos, excepto calendario (1)"));
+  EXPECT_EQ(test::Child<QToolButton>(&f, "BtnMostrar")->toolTip(),
+            QStringLiteral("Mostrar Todos, excepto calendario (1)"));
 }
 
 TEST_F(FormMainTest, CloseButtonHidesNotesSavesThemAndThePosition) {
@@ -220,7 +225,7 @@ TEST_F(FormMainTest, CloseButtonHidesNotesSavesThemAndThePosition) {
   TFormMain& f = Start();
   Notes()[1]->hide();
   f.move(40, 30);
-  f.BtnCerrarClick();
+  test::Child<QToolButton>(&f, "BtnCerrar")->click();
   EXPECT_FALSE(f.isVisible() && !f.isMinimized());
   EXPECT_FALSE(Notes()[0]->isVisible());
   ASSERT_EQ(Notes().size(), 2u);  // hidden, not destroyed
@@ -233,7 +238,7 @@ TEST_F(FormMainTest, CloseButtonHidesNotesSavesThemAndThePosition) {
     ASSERT_FALSE(dialogs.shown.isEmpty());
     EXPECT_TRUE(dialogs.shown.back().contains(QStringLiteral("minimizado")));
   }
-  f.JCTrayIcon1LeftClick();
+  emit test::Child<TJCTrayIcon>(&f, "JCTrayIcon1")->OnLeftClick();
   EXPECT_TRUE(f.isVisible());
   EXPECT_FALSE(f.isMinimized());
   EXPECT_EQ(f.pos(), QPoint(40, 30));
@@ -244,13 +249,13 @@ TEST_F(FormMainTest, TrayMenuCloseAsksAndClosesForGood) {
   WriteBytes(NotesFile(), Note("A", "POSX=10\r\nTITULO=uno\r\n"));
   TFormMain& f = Start();
   dialogs.answers = {false};
-  f.Exit1Click();
+  test::Child<QMenu>(&f, "PopupMenu1")->actions().first()->trigger();
   EXPECT_EQ(dialogs.shown.back(), QStringLiteral("Cerrar Rezur Zelvano"));
   EXPECT_EQ(Notes().size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(Options()));  // cancelled: not even the position
 
   dialogs.answers = {true};
-  f.Exit1Click();
+  test::Child<QMenu>(&f, "PopupMenu1")->actions().first()->trigger();
   EXPECT_TRUE(Notes().empty());
   EXPECT_TRUE(state->alarmsSuspended);
   EXPECT_EQ(ProfileFile(Options()).ReadValue("POSICION", "POSX"), "10");
@@ -300,9 +305,9 @@ TEST_F(FormMainTest, TrayRightClickSuspendsAlarmsWhileTheMenuIsOpen) {
   bool suspendedWhileOpen = false;
   QTimer::singleShot(0, &f, [&] {
     suspendedWhileOpen = state->alarmsSuspended;
-    f.PopupMenu1->close();
+    test::Child<QMenu>(&f, "PopupMenu1")->close();
   });
-  f.JCTrayIcon1RightClick();
+  emit test::Child<TJCTrayIcon>(&f, "JCTrayIcon1")->OnRightClick();
   EXPECT_TRUE(suspendedWhileOpen);
   EXPECT_FALSE(state->alarmsSuspended);
 }

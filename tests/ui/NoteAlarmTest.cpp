@@ -16,12 +16,14 @@
 #include "core/notes/AlarmRules.h"
 #include "core/options/ColorText.h"
 #include "core/profile/FilesIni.h"
+#include "support/Children.h"
 #include "support/ScopedDateSettings.h"
 #include "support/TempDir.h"
-#include "ui/app/AppState.h"
-#include "ui/app/Screen.h"
-#include "ui/app/TextCodec.h"
+#include "ui/common/AppState.h"
+#include "ui/common/Screen.h"
+#include "ui/common/TextCodec.h"
 #include "ui/notes/NoteButtonColumn.h"
+#include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
 #include "ui/notes/TFormSetAlarma.h"
 #include "ui/widgets/ColorValue.h"
@@ -56,27 +58,28 @@ class NoteAlarmTest : public ::testing::Test {
     SetTestScreenSize(QSize(1024, 768));
     SetTestNow(kNow);
     // Each blink step as both strips show it when the toolbar is recoloured.
-    state.setToolbarStripColor = [this](TColor toolbar) {
-      const QColor caption = note->PanelCaption->palette().color(QPalette::Window);
+    QObject::connect(&manager, &NoteManager::toolbarStripColorChanged, [this](TColor toolbar) {
+      const QColor caption =
+          test::Child<QLabel>(note, "PanelCaption")->palette().color(QPalette::Window);
       blinks.emplace_back(FromQColor(caption), toolbar);
-    };
+    });
     note = NewNote();
   }
   ~NoteAlarmTest() override {
-    notes.clear();
     SetTestScreenSize(std::nullopt);
     SetTestNow(std::nullopt);
   }
 
   TFormNewRezur* NewNote() {
-    notes.push_back(std::make_unique<TFormNewRezur>(state));
-    TFormNewRezur* created = notes.back().get();
+    TFormNewRezur* created = manager.AddNote();
     created->setGeometry(300, 100, 200, 350);
     created->InitNewNote();
     return created;
   }
 
-  std::string Hint() const { return note->Panelbotones->BtnAlarma->toolTip().toStdString(); }
+  std::string Hint() const {
+    return test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnAlarma->toolTip().toStdString();
+  }
 
   static std::vector<Blink> OneRing() {
     std::vector<Blink> ring;
@@ -91,26 +94,30 @@ class NoteAlarmTest : public ::testing::Test {
  protected:
   test::TempDir dir;
   AppState state;
-  std::vector<std::unique_ptr<TFormNewRezur>> notes;
+  NoteManager manager{state};
   TFormNewRezur* note = nullptr;
   std::vector<Blink> blinks;
 };
 
 TEST_F(NoteAlarmTest, NoneWaitingRingingAndOffByTheAlarmButton) {
   const TDateTime alarm = kNow + EncodeTime(0, 0, 30);
-  note->TimerAlarmaTimer();
-  EXPECT_FALSE(note->TimerAlarma.isActive());
+  test::Tick(note, "TimerAlarma");
+  EXPECT_FALSE(test::Child<QTimer>(note, "TimerAlarma")->isActive());
   EXPECT_EQ(Hint(), "Fijar Alarma");
-  EXPECT_TRUE(note->Panelbotones->ShapeAlarma->isHidden());
-  EXPECT_EQ(FromQColor(note->PanelCerrarRezur->palette().color(QPalette::Window)), kNoteYellow);
+  EXPECT_TRUE(test::Child<NoteButtonColumn>(note, "Panelbotones")->ShapeAlarma->isHidden());
+  EXPECT_EQ(
+      FromQColor(test::Child<QWidget>(note, "PanelCerrarRezur")->palette().color(QPalette::Window)),
+      kNoteYellow);
 
   note->SetAlarm(alarm);  // waiting
-  EXPECT_TRUE(note->TimerAlarma.isActive());
-  EXPECT_EQ(note->TimerAlarma.interval(), 1000);
+  EXPECT_TRUE(test::Child<QTimer>(note, "TimerAlarma")->isActive());
+  EXPECT_EQ(test::Child<QTimer>(note, "TimerAlarma")->interval(), 1000);
   EXPECT_EQ(Hint(), "ALARMA= 25/Dic/2007    09:30:35");
-  EXPECT_FALSE(note->Panelbotones->ShapeAlarma->isHidden());
-  EXPECT_EQ(FromQColor(note->PanelCerrarRezur->palette().color(QPalette::Window)), clRed);
-  note->TimerAlarmaTimer();
+  EXPECT_FALSE(test::Child<NoteButtonColumn>(note, "Panelbotones")->ShapeAlarma->isHidden());
+  EXPECT_EQ(
+      FromQColor(test::Child<QWidget>(note, "PanelCerrarRezur")->palette().color(QPalette::Window)),
+      clRed);
+  test::Tick(note, "TimerAlarma");
   EXPECT_TRUE(blinks.empty());
   EXPECT_FALSE(note->isVisible());
 
@@ -118,12 +125,14 @@ TEST_F(NoteAlarmTest, NoneWaitingRingingAndOffByTheAlarmButton) {
   for (int waited = 0; waited < 5000 && blinks.size() < kAlarmBlinkSteps.size(); waited += 50)
     QTest::qWait(50);  // the running timer's own tick
   EXPECT_EQ(blinks, OneRing());
-  EXPECT_EQ(FromQColor(note->PanelCaption->palette().color(QPalette::Window)), clLime);
+  EXPECT_EQ(
+      FromQColor(test::Child<QLabel>(note, "PanelCaption")->palette().color(QPalette::Window)),
+      clLime);
   EXPECT_TRUE(note->isVisible());
 
-  note->Panelbotones->BtnAlarma->click();
+  test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnAlarma->click();
   EXPECT_EQ(note->AlarmTime(), kNoAlarm);
-  EXPECT_FALSE(note->TimerAlarma.isActive());
+  EXPECT_FALSE(test::Child<QTimer>(note, "TimerAlarma")->isActive());
   EXPECT_EQ(Hint(), "Fijar Alarma");
 }
 
@@ -134,35 +143,39 @@ TEST_F(NoteAlarmTest, FirstRingBringsTheNoteForwardAndLaterRingsOnlyShowIt) {
   note->show();
   note->SetAlarm(kNow);
   VisibilityEvents first(note);
-  note->TimerAlarmaTimer();
+  test::Tick(note, "TimerAlarma");
   EXPECT_EQ(first.hides, 1);
   EXPECT_EQ(first.shows, 1);
   EXPECT_EQ(note->pos(), QPoint(1024 - 200, 100));
 
   VisibilityEvents later(note);
-  note->TimerAlarmaTimer();
+  test::Tick(note, "TimerAlarma");
   EXPECT_EQ(later.hides, 0);
   EXPECT_EQ(later.shows, 0);
 
   note->hide();  // a note hidden while it rings comes back at the next ring
   VisibilityEvents hidden(note);
-  note->TimerAlarmaTimer();
+  test::Tick(note, "TimerAlarma");
   EXPECT_EQ(hidden.hides, 0);
   EXPECT_EQ(hidden.shows, 1);
   EXPECT_TRUE(note->isVisible());
-  EXPECT_EQ(blinks.size(), 3 * kAlarmBlinkSteps.size());
+  // A ring that comes while one blinks starts the blink again; it always ends in the strips' own
+  // colours.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !note->IsBlinking(); }));
+  EXPECT_EQ(blinks.back(), OneRing().back());
 }
 
 // While the tray menu is open rings are skipped, not queued.
 TEST_F(NoteAlarmTest, NoRingWhileAlarmsAreSuspended) {
   note->SetAlarm(kNow - EncodeTime(1, 0, 0));
   state.alarmsSuspended = true;
-  note->TimerAlarmaTimer();
+  test::Tick(note, "TimerAlarma");
   EXPECT_TRUE(blinks.empty());
   EXPECT_FALSE(note->isVisible());
 
   state.alarmsSuspended = false;
-  note->TimerAlarmaTimer();
+  test::Tick(note, "TimerAlarma");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !note->IsBlinking(); }));
   EXPECT_EQ(blinks, OneRing());
 }
 
@@ -191,7 +204,7 @@ TEST_F(NoteAlarmTest, AlarmButtonOpensTheDialogAndAppliesItsAnswer) {
     TFormNewRezur* opened = NewNote();
     opened->SetNoteDate(noteDate);
     if (c.alarm != kNoAlarm) opened->SetAlarm(c.alarm);
-    opened->Panelbotones->BtnAlarma->click();
+    test::Child<NoteButtonColumn>(opened, "Panelbotones")->BtnAlarma->click();
     TFormSetAlarma* dialog = opened->findChild<TFormSetAlarma*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isModal());
@@ -210,12 +223,13 @@ TEST_F(NoteAlarmTest, AlarmButtonOpensTheDialogAndAppliesItsAnswer) {
 TEST_F(NoteAlarmTest, HintAfterLoadingHasOneBlankAndTheSuffix) {
   const std::string id = note->NoteId();
   note->SetAlarm(EncodeDate(2007, 12, 24) + EncodeTime(18, 5, 9));
-  ASSERT_TRUE(note->SaveToSection(id));
+  note->Save();
   TFormNewRezur* loaded = NewNote();
   ASSERT_TRUE(loaded->LoadFromSection(id));
-  EXPECT_EQ(loaded->Panelbotones->BtnAlarma->toolTip().toStdString(),
-            "ALARMA= 24/Dic/2007 18:05:09 // \"Clic\" Desactivar");
-  EXPECT_TRUE(loaded->TimerAlarma.isActive());
+  EXPECT_EQ(
+      test::Child<NoteButtonColumn>(loaded, "Panelbotones")->BtnAlarma->toolTip().toStdString(),
+      "ALARMA= 24/Dic/2007 18:05:09 // \"Clic\" Desactivar");
+  EXPECT_TRUE(test::Child<QTimer>(loaded, "TimerAlarma")->isActive());
 }
 
 }  // namespace

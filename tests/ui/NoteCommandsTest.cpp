@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -14,13 +15,15 @@
 #include "core/options/FontText.h"
 #include "core/profile/FilesIni.h"
 #include "core/profile/ProfileFile.h"
+#include "support/Children.h"
 #include "support/FailingWrites.h"
 #include "support/MouseEvents.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
-#include "ui/app/AppState.h"
-#include "ui/app/Screen.h"
+#include "ui/common/AppState.h"
+#include "ui/common/Screen.h"
 #include "ui/notes/NoteButtonColumn.h"
+#include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormColores.h"
 #include "ui/notes/TFormNewRezur.h"
 #include "ui/widgets/THighButton.h"
@@ -41,17 +44,16 @@ class NoteCommandsTest : public ::testing::Test {
     SetTestNow(EncodeDate(2007, 12, 25) + EncodeTime(9, 30, 5));
   }
   ~NoteCommandsTest() override {
-    for (const QPointer<TFormNewRezur>& note : notes) delete note.data();
     SetTestScreenSize(std::nullopt);
     SetTestNow(std::nullopt);
   }
 
   // A saved note, destroyed by the fixture unless a command destroys it first.
   TFormNewRezur* NewNote() {
-    auto* note = new TFormNewRezur(state);
+    TFormNewRezur* note = manager.AddNote();
     note->setGeometry(300, 100, 200, 350);
     note->InitNewNote();
-    EXPECT_TRUE(note->SaveToSection(note->NoteId()));
+    note->Save();
     note->show();
     notes.emplace_back(note);
     return note;
@@ -61,13 +63,14 @@ class NoteCommandsTest : public ::testing::Test {
     return ProfileFile(NotesFile()).SectionExists(id);
   }
   std::string Stored(const std::string& id, const char* key) const {
-    return ReadIniString(state.basePath, id, key, kNotesExtension);
+    return ReadIniString(state.store.BasePath(), id, key, kNotesExtension);
   }
-  std::string NotesFile() const { return IniFileName(state.basePath, kNotesExtension); }
+  std::string NotesFile() const { return state.store.NotesFileName(); }
 
   test::TempDir dir;
   AppState state;
   test::ScriptedDialogs dialogs;
+  NoteManager manager{state};
   std::vector<QPointer<TFormNewRezur>> notes;
 };
 
@@ -76,16 +79,16 @@ class NoteCommandsTest : public ::testing::Test {
 TEST_F(NoteCommandsTest, TitleBoxSetsTheTitleAndCancellingKeepsTheShownOneAsTitle) {
   TFormNewRezur* note = NewNote();
   const QString date = note->Title();
-  ASSERT_EQ(note->PanelCaption->toolTip(), kMoveHint);
+  ASSERT_EQ(test::Child<QLabel>(note, "PanelCaption")->toolTip(), kMoveHint);
 
-  note->Panelbotones->BtnTitulo->click();
+  test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnTitulo->click();
   EXPECT_EQ(dialogs.shown.back(), "Titulo");
   EXPECT_EQ(note->Title(), date);
-  EXPECT_EQ(note->PanelCaption->toolTip(),
+  EXPECT_EQ(test::Child<QLabel>(note, "PanelCaption")->toolTip(),
             QStringLiteral("T\u00EDtulo= ") + date + QStringLiteral("\n\n") + kMoveHint);
 
   dialogs.inputs.push_back(QStringLiteral("Compras"));
-  note->Panelbotones->BtnTitulo->click();
+  test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnTitulo->click();
   EXPECT_EQ(note->Title(), "Compras");
   note->close();
   EXPECT_EQ(Stored(note->NoteId(), "TITULO"), "Compras");
@@ -97,11 +100,11 @@ TEST_F(NoteCommandsTest, ChosenFontIsShownAndStoredWithItsStyleBits) {
   chosen.setBold(true);
   chosen.setItalic(true);
   dialogs.fonts.push_back(chosen);
-  note->Panelbotones->BtnFont->click();
+  test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnFont->click();
 
-  EXPECT_EQ(note->Memo1->font().family(), "DejaVu Serif");
-  EXPECT_EQ(note->Memo1->font().pointSize(), 14);
-  EXPECT_TRUE(note->Memo1->font().bold());
+  EXPECT_EQ(test::Child<QPlainTextEdit>(note, "Memo1")->font().family(), "DejaVu Serif");
+  EXPECT_EQ(test::Child<QPlainTextEdit>(note, "Memo1")->font().pointSize(), 14);
+  EXPECT_TRUE(test::Child<QPlainTextEdit>(note, "Memo1")->font().bold());
   FontSpec expected;
   expected.name = "DejaVu Serif";
   expected.size = 14;
@@ -111,13 +114,14 @@ TEST_F(NoteCommandsTest, ChosenFontIsShownAndStoredWithItsStyleBits) {
   EXPECT_EQ(Stored(note->NoteId(), "FONT"), FontToString(expected));
   EXPECT_EQ(Stored(note->NoteId(), "ESTILOFONT"), std::to_string(FontStyleToInt(expected)));
 
-  note->Panelbotones->BtnFont->click();  // cancelled: nothing changes
-  EXPECT_EQ(note->Memo1->font().family(), "DejaVu Serif");
+  test::Child<NoteButtonColumn>(note, "Panelbotones")
+      ->BtnFont->click();  // cancelled: nothing changes
+  EXPECT_EQ(test::Child<QPlainTextEdit>(note, "Memo1")->font().family(), "DejaVu Serif");
 }
 
 TEST_F(NoteCommandsTest, CalendarToggleSwitchesOnAndOff) {
   TFormNewRezur* note = NewNote();
-  THighButton* toggle = note->Panelbotones->BtnOpenOnlyCalen;
+  THighButton* toggle = test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnOpenOnlyCalen;
   Click(toggle);
   EXPECT_TRUE(note->IsOpenOnlyFromCalendar());
   EXPECT_EQ(toggle->UpColor(), 255u);
@@ -130,17 +134,17 @@ TEST_F(NoteCommandsTest, CalendarToggleSwitchesOnAndOff) {
 TEST_F(NoteCommandsTest, EncryptionMarkIsWrittenAtOnceAndHidesTheText) {
   state.password.SetPassword(1234);
   TFormNewRezur* note = NewNote();
-  QToolButton* mark = note->Panelbotones->BtnEncrip;
+  QToolButton* mark = test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnEncrip;
 
   mark->click();
   EXPECT_EQ(Stored(note->NoteId(), "Encrip"), "S");
-  EXPECT_TRUE(note->LabelShowEncripted->isVisible());
-  EXPECT_FALSE(note->Memo1->isVisible());
+  EXPECT_TRUE(test::Child<QLabel>(note, "LabelShowEncripted")->isVisible());
+  EXPECT_FALSE(test::Child<QPlainTextEdit>(note, "Memo1")->isVisible());
 
   mark->click();
   EXPECT_EQ(Stored(note->NoteId(), "Encrip"), "N");
-  EXPECT_FALSE(note->LabelShowEncripted->isVisible());
-  EXPECT_TRUE(note->Memo1->isVisible());
+  EXPECT_FALSE(test::Child<QLabel>(note, "LabelShowEncripted")->isVisible());
+  EXPECT_TRUE(test::Child<QPlainTextEdit>(note, "Memo1")->isVisible());
 }
 
 TEST_F(NoteCommandsTest, EncryptionMarkThatCannotBeWrittenIsReportedAndChangesNothing) {
@@ -148,13 +152,13 @@ TEST_F(NoteCommandsTest, EncryptionMarkThatCannotBeWrittenIsReportedAndChangesNo
   TFormNewRezur* note = NewNote();
   {
     FailingWrites full;
-    note->Panelbotones->BtnEncrip->click();
+    test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnEncrip->click();
   }
   EXPECT_EQ(dialogs.shown,
             QStringList{QString::fromStdString("Unable to write to " + NotesFile())});
   EXPECT_FALSE(note->IsEncrypted());
-  EXPECT_FALSE(note->Panelbotones->BtnEncrip->isChecked());
-  EXPECT_TRUE(note->Memo1->isVisible());
+  EXPECT_FALSE(test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnEncrip->isChecked());
+  EXPECT_TRUE(test::Child<QPlainTextEdit>(note, "Memo1")->isVisible());
   EXPECT_EQ(Stored(note->NoteId(), "Encrip"), "");
 }
 
@@ -185,11 +189,10 @@ TEST_F(NoteCommandsTest, DeleteStopsARingingAlarmBeforeErasingTheSection) {
   });
 
   dialogs.answers.push_back(true);
-  note->Panelbotones->SpeedButton2->click();
+  test::Child<NoteButtonColumn>(note, "Panelbotones")->SpeedButton2->click();
   EXPECT_EQ(dialogs.shown, QStringList{"Eliminar Rezur"});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }));
   EXPECT_TRUE(sawQuietAlarmAndSection);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(watched.isNull());
   EXPECT_FALSE(SectionStored(id));
 }
 
@@ -198,7 +201,7 @@ TEST_F(NoteCommandsTest, CancelledDeleteKeepsTheNoteAndItsAlarm) {
   const TDateTime alarm = Now() + 1;
   note->SetAlarm(alarm);
   dialogs.answers.push_back(false);
-  note->Panelbotones->SpeedButton2->click();
+  test::Child<NoteButtonColumn>(note, "Panelbotones")->SpeedButton2->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_FALSE(notes.back().isNull());
   EXPECT_TRUE(note->isVisible());
@@ -215,7 +218,7 @@ TEST_F(NoteCommandsTest, DeleteThatCannotEraseTheSectionIsReportedAndKeepsTheNot
   dialogs.answers.push_back(true);
   {
     FailingWrites full;
-    note->Panelbotones->SpeedButton2->click();
+    test::Child<NoteButtonColumn>(note, "Panelbotones")->SpeedButton2->click();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_FALSE(notes.back().isNull());
@@ -229,12 +232,12 @@ TEST_F(NoteCommandsTest, DeleteThatCannotEraseTheSectionIsReportedAndKeepsTheNot
 
 TEST_F(NoteCommandsTest, PaletteChoiceThenTheToggleSwapsDefaultAndLastColour) {
   TFormNewRezur* note = NewNote();
-  THighButton* toggle = note->Panelbotones->HighButtonColorDefecto;
+  THighButton* toggle = test::Child<NoteButtonColumn>(note, "Panelbotones")->HighButtonColorDefecto;
   Click(toggle);
   EXPECT_EQ(note->MemoColor(), kNoteYellow) << "both default: nothing to swap";
   EXPECT_EQ(toggle->UpColor(), kNoteYellow);
 
-  note->Panelbotones->Btncolor->click();
+  test::Child<NoteButtonColumn>(note, "Panelbotones")->Btncolor->click();
   TFormColores* palette = note->findChild<TFormColores*>();
   ASSERT_NE(palette, nullptr);
   EXPECT_TRUE(palette->isVisible());

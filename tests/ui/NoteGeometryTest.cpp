@@ -55,7 +55,8 @@ TEST(NoteGeometry, ResizeStepsAndRefusals) {
       {"narrower than the minimum is refused", {119, 300}, {40, 50}, {119, 300}, true},
       {"a refused horizontal step drops the vertical one", {119, 300}, {40, 60}, {119, 300}, true},
       {"a refused vertical step keeps the horizontal one", {200, 113}, {60, 40}, {210, 113}, true},
-      {"one step may end past the limit", {125, 300}, {30, 50}, {105, 300}, false},
+      {"a step stops at the limit", {125, 300}, {30, 50}, {120, 300}, false},
+      {"one quick step far past both limits", {200, 300}, {-350, -350}, {120, 114}, false},
       {"wider than the screen does not grow", {1025, 300}, {60, 50}, {1025, 300}, true},
       {"taller than the screen does not grow", {200, 769}, {50, 60}, {200, 769}, true},
   };

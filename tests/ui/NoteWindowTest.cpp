@@ -16,11 +16,13 @@
 #include "core/dates/Clock.h"
 #include "core/dates/DateFormat.h"
 #include "core/profile/FilesIni.h"
+#include "support/Children.h"
 #include "support/MouseEvents.h"
 #include "support/TempDir.h"
-#include "ui/app/AppState.h"
-#include "ui/app/Screen.h"
+#include "ui/common/AppState.h"
+#include "ui/common/Screen.h"
 #include "ui/notes/NoteButtonColumn.h"
+#include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
 
 namespace rz {
@@ -41,14 +43,12 @@ class NoteWindowTest : public ::testing::Test {
     state.options.noteButtonsVisible = false;
   }
   ~NoteWindowTest() override {
-    notes.clear();
     SetTestScreenSize(std::nullopt);
     SetTestNow(std::nullopt);
   }
 
   TFormNewRezur* NewNote(QRect bounds, bool show = true) {
-    notes.push_back(std::make_unique<TFormNewRezur>(state));
-    TFormNewRezur* note = notes.back().get();
+    TFormNewRezur* note = manager.AddNote();
     note->setGeometry(bounds);
     note->InitNewNote();
     if (show) {
@@ -59,19 +59,20 @@ class NoteWindowTest : public ::testing::Test {
   }
 
   std::string Stored(const std::string& section, const char* key) const {
-    return ReadIniString(state.basePath, section, key, kNotesExtension);
+    return ReadIniString(state.store.BasePath(), section, key, kNotesExtension);
   }
 
-  std::string NotesFile() const { return IniFileName(state.basePath, kNotesExtension); }
+  std::string NotesFile() const { return state.store.NotesFileName(); }
 
   static QPoint CaptionPoint(TFormNewRezur* note) {
     // Right of the close and size buttons, inside the strip.
-    return note->PanelCaption->mapToGlobal(QPoint(note->PanelCaption->width() - 20, 5));
+    return test::Child<QLabel>(note, "PanelCaption")
+        ->mapToGlobal(QPoint(test::Child<QLabel>(note, "PanelCaption")->width() - 20, 5));
   }
 
   test::TempDir dir;
   AppState state;
-  std::vector<std::unique_ptr<TFormNewRezur>> notes;
+  NoteManager manager{state};
 };
 
 TEST_F(NoteWindowTest, PositionIsTakenWithinTwoPixelsOfAnotherNote) {
@@ -83,9 +84,8 @@ TEST_F(NoteWindowTest, PositionIsTakenWithinTwoPixelsOfAnotherNote) {
   } cases[] = {{100, 100, true},  {102, 102, true},  {98, 98, true},
                {103, 100, false}, {100, 103, false}, {97, 100, false}};
   for (const auto& c : cases)
-    EXPECT_EQ(TFormNewRezur::IsPositionTaken(c.left, c.top, other->NoteId()), c.taken)
-        << c.left << "," << c.top;
-  EXPECT_FALSE(TFormNewRezur::IsPositionTaken(100, 100, stored->NoteId())) << "never itself";
+    EXPECT_EQ(manager.IsPositionTaken({c.left, c.top}, other), c.taken) << c.left << "," << c.top;
+  EXPECT_FALSE(manager.IsPositionTaken({100, 100}, stored)) << "never itself";
 }
 
 TEST_F(NoteWindowTest, SnapToEdgesFollowsTheAttractionOptionAndStepsOffAnotherNote) {
@@ -108,13 +108,13 @@ TEST_F(NoteWindowTest, CaptionDragMovesTheWindowAndSnapsOnRelease) {
   TFormNewRezur* note = NewNote({300, 200, 200, 350});
   const QPoint start = CaptionPoint(note);
   const QPoint grip = start - note->pos();
-  Press(note->PanelCaption, start);
-  MoveHolding(note->PanelCaption, QPoint(150, 250) + grip, Qt::LeftButton);
+  Press(test::Child<QLabel>(note, "PanelCaption"), start);
+  MoveHolding(test::Child<QLabel>(note, "PanelCaption"), QPoint(150, 250) + grip, Qt::LeftButton);
   EXPECT_EQ(note->pos(), QPoint(150, 250));
-  MoveHolding(note->PanelCaption, QPoint(5, 260) + grip, Qt::LeftButton);
+  MoveHolding(test::Child<QLabel>(note, "PanelCaption"), QPoint(5, 260) + grip, Qt::LeftButton);
   EXPECT_EQ(note->pos(), QPoint(5, 260));
   EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
-  Release(note->PanelCaption, QPoint(5, 260) + grip);
+  Release(test::Child<QLabel>(note, "PanelCaption"), QPoint(5, 260) + grip);
   EXPECT_EQ(note->pos(), QPoint(0, 260));
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -122,9 +122,9 @@ TEST_F(NoteWindowTest, CaptionDragMovesTheWindowAndSnapsOnRelease) {
 TEST_F(NoteWindowTest, RightButtonStartsNoDrag) {
   TFormNewRezur* note = NewNote({300, 200, 200, 350});
   const QPoint start = CaptionPoint(note);
-  Press(note->PanelCaption, start, Qt::RightButton);
-  MoveHolding(note->PanelCaption, start + QPoint(100, 100), Qt::RightButton);
-  Release(note->PanelCaption, start + QPoint(100, 100), Qt::RightButton);
+  Press(test::Child<QLabel>(note, "PanelCaption"), start, Qt::RightButton);
+  MoveHolding(test::Child<QLabel>(note, "PanelCaption"), start + QPoint(100, 100), Qt::RightButton);
+  Release(test::Child<QLabel>(note, "PanelCaption"), start + QPoint(100, 100), Qt::RightButton);
   EXPECT_EQ(note->pos(), QPoint(300, 200));
 }
 
@@ -132,11 +132,12 @@ TEST_F(NoteWindowTest, ButtonColumnAtTheScreenEdgeMovesTheWindowBackUntilDeactiv
   state.options.edgeAttraction = false;
   TFormNewRezur* note = NewNote({2, 100, 200, 350});
   ASSERT_FALSE(note->IsButtonColumnShown());
-  const QPoint text = note->Memo1->viewport()->mapToGlobal(QPoint(40, 40));
-  Click(note->Memo1->viewport(), text);
+  const QPoint text =
+      test::Child<QPlainTextEdit>(note, "Memo1")->viewport()->mapToGlobal(QPoint(40, 40));
+  Click(test::Child<QPlainTextEdit>(note, "Memo1")->viewport(), text);
 
   ASSERT_TRUE(note->IsButtonColumnShown());
-  const int column = note->Panelbotones->width();
+  const int column = test::Child<NoteButtonColumn>(note, "Panelbotones")->width();
   EXPECT_GT(column, 0);
   EXPECT_EQ(note->geometry(), QRect(0, 100, 200 + column, 350));
   EXPECT_TRUE(note->PositionRemembered());
@@ -153,13 +154,13 @@ TEST_F(NoteWindowTest, ANoteClosedWithItsColumnOutIsStoredWhereItStandsWithoutIt
   TFormNewRezur* note = NewNote({2, 100, 200, 350});
   note->ShowButtonColumn();  // out to the left, then pushed back onto the screen
   ASSERT_TRUE(note->PositionRemembered());
-  note->SaveToSection(note->NoteId());
+  note->Save();
   EXPECT_EQ(Stored(note->NoteId(), "POSX"), "2");
   EXPECT_EQ(Stored(note->NoteId(), "POSW"), "200");
 
   TFormNewRezur* other = NewNote({400, 100, 200, 350});
   other->ShowButtonColumn();
-  other->SaveToSection(other->NoteId());
+  other->Save();
   EXPECT_EQ(Stored(other->NoteId(), "POSX"), "400");
   EXPECT_EQ(Stored(other->NoteId(), "POSW"), "200");
 }
@@ -172,52 +173,51 @@ TEST_F(NoteWindowTest, ButtonColumnStaysOnDeactivationWhenAlwaysVisible) {
   note->ShowButtonColumn();
   note->FormDeactivate();
   EXPECT_TRUE(note->IsButtonColumnShown());
-  EXPECT_EQ(note->pos(), QPoint(2 - note->Panelbotones->width(), 100)) << "remembered place";
+  EXPECT_EQ(note->pos(),
+            QPoint(2 - test::Child<NoteButtonColumn>(note, "Panelbotones")->width(), 100))
+      << "remembered place";
 }
 
 TEST_F(NoteWindowTest, SmallThenLargeComesBackOneColumnFurtherRight) {
   TFormNewRezur* note = NewNote({300, 100, 200, 350});
   note->ShowButtonColumn();
-  const int column = note->Panelbotones->width();
+  const int column = test::Child<NoteButtonColumn>(note, "Panelbotones")->width();
   const QRect large = note->geometry();
   ASSERT_EQ(large, QRect(300 - column, 100, 200 + column, 350));
 
-  note->BtnMaxMin->click();
+  test::Child<QToolButton>(note, "BtnMaxMin")->click();
   EXPECT_TRUE(note->IsSmall());
   EXPECT_EQ(note->geometry(), QRect(300, 100, 100, 100));
-  ASSERT_TRUE(note->SaveToSection(note->NoteId()));
+  note->Save();
   EXPECT_EQ(Stored(note->NoteId(), "POSW"), std::to_string(200 + column)) << "the kept size";
   EXPECT_EQ(Stored(note->NoteId(), "POSH"), "350");
 
-  note->BtnMaxMin->click();
+  test::Child<QToolButton>(note, "BtnMaxMin")->click();
   EXPECT_FALSE(note->IsSmall());
   EXPECT_EQ(note->geometry(), QRect(300, 100, 200 + column, 350));
 }
 
-TEST_F(NoteWindowTest, ResizeModeRefusesToNarrowBelowTheScrollAreaAndDropsTheVerticalStep) {
+// One quick mouse step far to the left and up used to leave a window too
+// small to be seen again; it stops at the least size instead.
+TEST_F(NoteWindowTest, ResizeModeNeverTakesTheNoteBelowItsLeastSize) {
   TFormNewRezur* note = NewNote({300, 100, 200, 350});
-  QWidget* text = note->Memo1->viewport();
+  QWidget* text = test::Child<QPlainTextEdit>(note, "Memo1")->viewport();
   const QPoint origin = text->mapToGlobal(QPoint(60, 60));
   DoubleClick(text, origin);
   ASSERT_TRUE(note->ResizeMode());
   ASSERT_FALSE(note->IsButtonColumnShown());
   ASSERT_EQ(note->pos(), QPoint(300, 100));
-  const int limit = note->Panelbotones->ScrollBox1->width() + 100;
+  const int limit = test::Child<NoteButtonColumn>(note, "Panelbotones")->ScrollBox1->width() + 100;
+  const int captionLimit = test::Child<QLabel>(note, "PanelCaption")->height() + 100;
 
   Press(text, origin);
   MoveHolding(text, origin + QPoint(30, 20), Qt::LeftButton);
   EXPECT_EQ(note->size(), QSize(230, 370));
-  // One step may take the window below the limit ...
-  const QPoint narrow = origin + QPoint(30 - (230 - limit) - 5, 20);
+  const QPoint narrow = origin + QPoint(-400, -400);
   MoveHolding(text, narrow, Qt::LeftButton);
-  EXPECT_EQ(note->width(), limit - 5);
-  // ... but no further, and the refused horizontal step takes the vertical one with it.
-  MoveHolding(text, narrow + QPoint(-10, -30), Qt::LeftButton);
-  EXPECT_EQ(note->size(), QSize(limit - 5, 370));
-  // A vertical step alone still goes through.
-  MoveHolding(text, narrow + QPoint(-10, -60), Qt::LeftButton);
-  EXPECT_EQ(note->size(), QSize(limit - 5, 340));
-  Release(text, narrow + QPoint(-10, -60));
+  EXPECT_EQ(note->size(), QSize(limit, captionLimit));
+  Release(text, narrow);
+  EXPECT_TRUE(note->isVisible());
   EXPECT_EQ(note->pos(), QPoint(300, 100)) << "the top-left corner stays";
 
   DoubleClick(text, text->mapToGlobal(QPoint(20, 20)));
@@ -231,14 +231,13 @@ TEST_F(NoteWindowTest, NewNoteTextIsAnEmptyLineThenTheStamp) {
   EXPECT_EQ(note->NoteId().size(), 40u);
   EXPECT_EQ(note->NoteId().rfind("REZUR--> ", 0), 0u);
   EXPECT_EQ(note->MemoText(), "\r\n" + FormatDateTime("dd/mmm/yy   hh:mm:ss", now) + "\r\n");
-  EXPECT_EQ(note->Memo1->document()->firstBlock().text(), QString());
+  EXPECT_EQ(test::Child<QPlainTextEdit>(note, "Memo1")->document()->firstBlock().text(), QString());
 }
 
 TEST_F(NoteWindowTest, ClosingSavesTheSectionAndADeletedNoteWritesNothing) {
-  auto unnamed = std::make_unique<TFormNewRezur>(state);  // as a deleted note: no NoteId
+  TFormNewRezur* unnamed = manager.AddNote();  // as a deleted note: no NoteId
   unnamed->show();
   unnamed->close();
-  unnamed.reset();
   EXPECT_FALSE(std::filesystem::exists(NotesFile()));
 
   TFormNewRezur* note = NewNote({300, 100, 200, 350});
@@ -248,7 +247,7 @@ TEST_F(NoteWindowTest, ClosingSavesTheSectionAndADeletedNoteWritesNothing) {
       "fresca\r\npan");  // a no-break space must survive
   note->move(40, 50);
   // A double click on the caption strip closes: the note hides and saves.
-  DoubleClick(note->PanelCaption, CaptionPoint(note));
+  DoubleClick(test::Child<QLabel>(note, "PanelCaption"), CaptionPoint(note));
   EXPECT_FALSE(note->isVisible());
   EXPECT_EQ(Stored(note->NoteId(), "TITULO"), "Compras");
   EXPECT_EQ(Stored(note->NoteId(), "POSX"), "40");
@@ -266,70 +265,60 @@ TEST_F(NoteWindowTest, ClosingSavesTheSectionAndADeletedNoteWritesNothing) {
 TEST_F(NoteWindowTest, CloseButtonEndsTheSessionShowing) {
   TFormNewRezur* note = NewNote({300, 100, 200, 350});
   EXPECT_TRUE(note->ShownInSession());
-  note->BtnCerrar->click();
+  test::Child<QToolButton>(note, "BtnCerrar")->click();
   EXPECT_FALSE(note->isVisible());
   EXPECT_FALSE(note->ShownInSession());
   EXPECT_FALSE(Stored(note->NoteId(), "POSX").empty());
 }
 
-TEST_F(NoteWindowTest, FreeOnCloseDestroysTheWindowAfterSaving) {
-  QPointer<TFormNewRezur> note = new TFormNewRezur(state);
-  note->setGeometry(300, 100, 200, 350);
-  note->InitNewNote();
+TEST_F(NoteWindowTest, AnErasedNoteLeavesItsOwnerAndIsDestroyed) {
+  QPointer<TFormNewRezur> note = NewNote({300, 100, 200, 350});
+  note->Save();
   const std::string id = note->NoteId();
-  note->show();
-  note->SetFreeOnClose(true);
-  note->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(note.isNull());
-  EXPECT_EQ(Stored(id, "POSX"), "300");
-  EXPECT_FALSE(TFormNewRezur::IsPositionTaken(300, 100, std::string())) << "left the collection";
+  note->EraseSection();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return note.isNull(); }));
+  EXPECT_EQ(manager.CountNotes(), 0);
+  EXPECT_FALSE(manager.IsPositionTaken({300, 100}, nullptr));
+  EXPECT_TRUE(Stored(id, "POSX").empty());
 }
 
 TEST_F(NoteWindowTest, AnEncryptedNoteShowsOnlyTheLabelUntilAccessIsGranted) {
   state.password.SetPassword(1234);
   TFormNewRezur* writer = NewNote({300, 100, 200, 350}, false);
   const std::string id = writer->NoteId();
-  WriteIniString(state.basePath, id, "Encrip", kNotesExtension, "S");
+  WriteIniString(state.store.BasePath(), id, "Encrip", kNotesExtension, "S");
   writer->SetMemoText("secreto");
-  ASSERT_TRUE(writer->SaveToSection(id));
+  writer->Save();
   EXPECT_EQ(Stored(id, "DATOS0").find("secreto"), std::string::npos) << "stored scrambled";
 
   TFormNewRezur* note = NewNote({500, 100, 200, 350}, false);
   ASSERT_TRUE(note->LoadFromSection(id));
   note->show();
-  EXPECT_TRUE(note->LabelShowEncripted->isVisible());
-  EXPECT_FALSE(note->Memo1->isVisible());
+  EXPECT_TRUE(test::Child<QLabel>(note, "LabelShowEncripted")->isVisible());
+  EXPECT_FALSE(test::Child<QPlainTextEdit>(note, "Memo1")->isVisible());
 
   state.password.SetAccessGranted(true);
   note->ShowText(note->CanShowText());
-  EXPECT_FALSE(note->LabelShowEncripted->isVisible());
-  EXPECT_TRUE(note->Memo1->isVisible());
+  EXPECT_FALSE(test::Child<QLabel>(note, "LabelShowEncripted")->isVisible());
+  EXPECT_TRUE(test::Child<QPlainTextEdit>(note, "Memo1")->isVisible());
   EXPECT_EQ(note->MemoText(), "secreto\r\n");
-}
-
-TEST_F(NoteWindowTest, WaitMsLetsTimersRunMeanwhile) {
-  bool ran = false;
-  QTimer::singleShot(0, [&] { ran = true; });
-  TFormNewRezur::WaitMs(20);
-  EXPECT_TRUE(ran);
 }
 
 TEST_F(NoteWindowTest, APartlyLoadedNoteKeepsTheStoredKeysItDidNotLoad) {
   const std::string id = "REZUR--> 25/12/07 09:30:0500000000000001";
-  WriteIniText(state.basePath, id, "DATOS", kNotesExtension, "hola");
-  WriteIniString(state.basePath, id, "ALARMA", kNotesExtension, "no es una fecha");
-  WriteIniString(state.basePath, id, "POSX", kNotesExtension, "2000");
-  WriteIniString(state.basePath, id, "TITULO", kNotesExtension, "Guardado");
+  WriteIniText(state.store.BasePath(), id, "DATOS", kNotesExtension, "hola");
+  WriteIniString(state.store.BasePath(), id, "ALARMA", kNotesExtension, "no es una fecha");
+  WriteIniString(state.store.BasePath(), id, "POSX", kNotesExtension, "2000");
+  WriteIniString(state.store.BasePath(), id, "TITULO", kNotesExtension, "Guardado");
 
-  auto note = std::make_unique<TFormNewRezur>(state);
+  TFormNewRezur* note = manager.AddNote();
   note->setGeometry(412, 192, 200, 350);
   EXPECT_FALSE(note->LoadFromSection(id));
   EXPECT_EQ(note->MemoText(), "hola");
   EXPECT_EQ(note->pos(), QPoint(412, 192)) << "the position step did not run";
   note->show();
   note->close();
-  note.reset();
+  note->Save();  // as the final close does
 
   EXPECT_EQ(Stored(id, "ALARMA"), "no es una fecha");
   EXPECT_EQ(Stored(id, "POSX"), "2000");
@@ -338,11 +327,11 @@ TEST_F(NoteWindowTest, APartlyLoadedNoteKeepsTheStoredKeysItDidNotLoad) {
 
 TEST_F(NoteWindowTest, ANoteStoredPastTheScreenComesBackOntoIt) {
   const std::string id = "REZUR--> 25/12/07 09:30:0500000000000002";
-  WriteIniString(state.basePath, id, "POSX", kNotesExtension, "1024");
-  WriteIniString(state.basePath, id, "POSY", kNotesExtension, "900");
-  WriteIniString(state.basePath, id, "POSW", kNotesExtension, "150");
-  WriteIniString(state.basePath, id, "POSH", kNotesExtension, "120");
-  auto note = std::make_unique<TFormNewRezur>(state);
+  WriteIniString(state.store.BasePath(), id, "POSX", kNotesExtension, "1024");
+  WriteIniString(state.store.BasePath(), id, "POSY", kNotesExtension, "900");
+  WriteIniString(state.store.BasePath(), id, "POSW", kNotesExtension, "150");
+  WriteIniString(state.store.BasePath(), id, "POSH", kNotesExtension, "120");
+  TFormNewRezur* note = manager.AddNote();
   EXPECT_TRUE(note->LoadFromSection(id));
   EXPECT_EQ(note->geometry(), QRect(1024 - 150, 768 - 120, 150, 120));
 }

@@ -13,7 +13,7 @@
 #include "core/notes/AlarmRules.h"
 #include "support/ScopedDateSettings.h"
 #include "support/ScriptedDialogs.h"
-#include "ui/app/TextCodec.h"
+#include "ui/common/TextCodec.h"
 #include "ui/notes/TFormSetAlarma.h"
 
 namespace rz {

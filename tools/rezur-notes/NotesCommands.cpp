@@ -4,6 +4,7 @@
 
 #include "core/dates/DateFormat.h"
 #include "core/notes/NoteSection.h"
+#include "core/notes/NotesStore.h"
 #include "core/profile/FilesIni.h"
 #include "core/profile/ProfileFile.h"
 #include "core/text/Cp1252.h"
@@ -13,13 +14,11 @@ namespace rz {
 namespace {
 
 Lines NoteIds(const NotesLocation& notes) {
-  Lines ids;
-  ReadIniSections(notes.basePath, ids, notes.extension);
-  return ids;
+  return NotesStore(notes.basePath, notes.extension).NoteIds();
 }
 
 NoteSection SectionOf(const NotesLocation& notes, const std::string& id) {
-  return NoteSection(notes.basePath, id, notes.extension);
+  return NotesStore(notes.basePath, notes.extension).Section(id);
 }
 
 // A field of a tab-separated line, in UTF-8.

@@ -185,14 +185,9 @@ void NoteSection::LoadFont(NoteData& data) const {
   if (!style.empty()) data.fontStyleBits = StrToIntDef(style, 9);
 }
 
-bool NoteSection::Save(const NoteData& data, std::uint16_t password) {
-  if (noteId_.empty()) return false;
-  try {
-    file_.WriteAsOne([&] { SaveSteps(data, password); });
-  } catch (const std::exception&) {
-    return false;
-  }
-  return true;
+void NoteSection::Save(const NoteData& data, std::uint16_t password) {
+  if (noteId_.empty()) return;
+  file_.WriteAsOne([&] { SaveSteps(data, password); });
 }
 
 void NoteSection::SaveSteps(const NoteData& data, std::uint16_t password) {

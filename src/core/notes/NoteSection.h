@@ -54,9 +54,10 @@ class NoteSection {
   std::uint16_t Load(NoteData& data, std::uint16_t password);
   // Why the last Load stopped; empty when every step ran.
   const std::string& LoadFailure() const { return loadFailure_; }
-  // Writes the section as one file replacement; false when nothing or not all
-  // could be written. A note loaded from the file writes only the loaded steps.
-  bool Save(const NoteData& data, std::uint16_t password);
+  // Writes the section as one file replacement; throws EWriteError, leaving
+  // the file as it was. A note loaded from the file writes only the loaded
+  // steps; a note without a name writes nothing.
+  void Save(const NoteData& data, std::uint16_t password);
   // The user changed something whose step did not load: save it from now on.
   void MarkChanged(NoteStep step);
 

@@ -10,15 +10,19 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdio>
+
 #include "core/dates/Clock.h"
 #include "core/dates/DateFormat.h"
+#include "core/errors/Errors.h"
 #include "core/scramble/Scramble.h"
-#include "ui/app/Dialogs.h"
-#include "ui/app/NoteManager.h"
-#include "ui/app/Screen.h"
 #include "ui/app/TJCTrayIcon.h"
-#include "ui/app/TextCodec.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/Screen.h"
+#include "ui/common/TextCodec.h"
+#include "ui/notes/NoteManager.h"
 #include "ui/widgets/ButtonPictures.h"
+#include "ui/widgets/ObjectName.h"
 #include "ui/widgets/PanelColor.h"
 #include "ui/widgets/ScreenCursor.h"
 
@@ -51,7 +55,7 @@ QFrame* StripPanel(QWidget* parent, TColor color) {
 TFormMain::TFormMain(AppState& state, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
       state_(state),
-      notes_(std::make_unique<NoteManager>(state, *this)) {
+      notes_(std::make_unique<NoteManager>(state)) {
   setObjectName(QStringLiteral("FormMain"));
   setWindowTitle(QStringLiteral("Rezur Zelvano"));
   setFont(ToolbarFont());
@@ -59,13 +63,14 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   resize(kResourceWidth, kTopStripHeight + kButtonRowHeight);
   BuildTopStrip();
   BuildButtonRow();
-  state_.setToolbarStripColor = [this](TColor color) { SetPanelColor(*PanelSuperior, color); };
+  connect(notes_.get(), &NoteManager::noteCountChanged, this, &TFormMain::UpdateNoteCountHints);
+  connect(notes_.get(), &NoteManager::toolbarStripColorChanged, this, &TFormMain::SetStripColor);
 
-  Timer1 = new QTimer(this);
+  Timer1 = Named(new QTimer(this), "Timer1");
   Timer1->setInterval(10000);
   connect(Timer1, &QTimer::timeout, this, &TFormMain::Timer1Timer);
 
-  PopupMenu1 = new QMenu(this);
+  PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
   QAction* exit1 = PopupMenu1->addAction(GlyphPicture(QStringLiteral("\u23FB"), Qt::darkRed),
                                          QStringLiteral("Cerrar Rezur Zelvano"));
   connect(exit1, &QAction::triggered, this, &TFormMain::Exit1Click);
@@ -79,9 +84,9 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   reallyClose_ = true;
   state_.placingNewNote = false;
   state_.alarmsSuspended = false;
-  state_.mail = OptionsFile(state_.basePath).ReadMailSettings();
+  state_.mail = state_.store.Options().ReadMailSettings();
 
-  JCTrayIcon1 = new TJCTrayIcon(this);
+  JCTrayIcon1 = Named(new TJCTrayIcon(this), "JCTrayIcon1");
   JCTrayIcon1->SetIcon(GlyphPicture(QStringLiteral("R"), QColor(0, 0, 0x40), 32));
   JCTrayIcon1->SetHint(QStringLiteral("Rezur Zelvano"));
   connect(JCTrayIcon1, &TJCTrayIcon::OnLeftClick, this, &TFormMain::JCTrayIcon1LeftClick);
@@ -94,33 +99,36 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   qApp->installEventFilter(this);
 }
 
-TFormMain::~TFormMain() {
-  state_.setToolbarStripColor = nullptr;
-  qApp->removeEventFilter(this);
-}
+TFormMain::~TFormMain() { qApp->removeEventFilter(this); }
+
+void TFormMain::SetStripColor(TColor color) { SetPanelColor(*PanelSuperior, color); }
 
 void TFormMain::BuildTopStrip() {
-  PanelSuperior = StripPanel(this, kToolbarStripGreen);
+  PanelSuperior = Named(StripPanel(this, kToolbarStripGreen), "PanelSuperior");
   PanelSuperior->setGeometry(0, 0, width(), kTopStripHeight);
-  LabelCaption = new QLabel(PanelSuperior);
+  LabelCaption = Named(new QLabel(PanelSuperior), "LabelCaption");
   LabelCaption->setGeometry(0, 0, width() - kPanel2Width, kTopStripHeight);
   LabelCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   LabelCaption->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  Panel2 = StripPanel(PanelSuperior, kToolbarStripGreen);
+  Panel2 = Named(StripPanel(PanelSuperior, kToolbarStripGreen), "Panel2");
   Panel2->setGeometry(width() - kPanel2Width, 0, kPanel2Width, kTopStripHeight);
-  BtnKey = GlyphButton(Panel2, QRect(6, 0, 19, 16), QStringLiteral("Clave de Acceso"),
-                       QStringLiteral("C"), QColor(0x80, 0x60, 0));
+  BtnKey = Named(GlyphButton(Panel2, QRect(6, 0, 19, 16), QStringLiteral("Clave de Acceso"),
+                             QStringLiteral("C"), QColor(0x80, 0x60, 0)),
+                 "BtnKey");
   BtnKey->setCheckable(true);
-  BtnCopiright = GlyphButton(Panel2, QRect(25, 0, 17, 16), QStringLiteral("Configurar"),
-                             QStringLiteral("\u2699"), Qt::darkGray);
-  BtnAyuda = GlyphButton(Panel2, QRect(44, 0, 17, 16), QStringLiteral("Ayuda"), QStringLiteral("?"),
-                         Qt::darkBlue);
-  BtnCerrar = GlyphButton(Panel2, QRect(61, 0, 17, 16), QStringLiteral("Cerrar"),
-                          QStringLiteral("\u00D7"), Qt::darkRed);
+  BtnCopiright = Named(GlyphButton(Panel2, QRect(25, 0, 17, 16), QStringLiteral("Configurar"),
+                                   QStringLiteral("\u2699"), Qt::darkGray),
+                       "BtnCopiright");
+  BtnAyuda = Named(GlyphButton(Panel2, QRect(44, 0, 17, 16), QStringLiteral("Ayuda"),
+                               QStringLiteral("?"), Qt::darkBlue),
+                   "BtnAyuda");
+  BtnCerrar = Named(GlyphButton(Panel2, QRect(61, 0, 17, 16), QStringLiteral("Cerrar"),
+                                QStringLiteral("\u00D7"), Qt::darkRed),
+                    "BtnCerrar");
   connect(BtnCerrar, &QToolButton::clicked, this, &TFormMain::BtnCerrarClick);
 
-  PanelFecha = new QLabel(this);
+  PanelFecha = Named(new QLabel(this), "PanelFecha");
   PanelFecha->setAutoFillBackground(true);
   QPalette palette = PanelFecha->palette();
   palette.setColor(QPalette::Window, QColor(0xA8, 0xFF, 0xA8));
@@ -132,25 +140,26 @@ void TFormMain::BuildTopStrip() {
 }
 
 void TFormMain::BuildButtonRow() {
-  PanelBotones = StripPanel(this, kButtonRowColor);
+  PanelBotones = Named(StripPanel(this, kButtonRowColor), "PanelBotones");
   PanelBotones->setGeometry(0, kTopStripHeight, width(), kButtonRowHeight);
   const QColor ink(0xFF, 0xFF, 0xC0);
   const auto button = [&](const char* hint, const char* glyph, int left) {
     return GlyphButton(PanelBotones, QRect(left, 1, 18, 18), QString::fromUtf8(hint),
                        QString::fromUtf8(glyph), ink);
   };
-  BtnNuevo = button("Nuevo Rezur", "+", 0);
-  BtnMostrarUltimo =
+  BtnNuevo = Named(button("Nuevo Rezur", "+", 0), "BtnNuevo");
+  BtnMostrarUltimo = Named(
       button("Clic Btn izq: Abrir el \u00DAltimo Usado \nClic Btn Der: Seleccionar por T\u00EDtulo",
-             "\u21BA", 19);
-  BtnMostrar = button("Mostrar Todos, excepto calendario", "\u25A3", 36);
-  BtnOcultar = button("Ocultar Todos", "\u25A1", 54);
-  BtnFecha = button("Crear o Abrir Rezur por Fecha", "31", 74);
-  BtnBuscar = button("Buscar texto", "\u2315", 95);
-  BtnExec = button("Clic Ejecutar o Abrir \nclic btn derecho define", "\u25B6", 118);
-  BtnExec->setObjectName(QStringLiteral("BtnExec"));
-  BtnExplorer = button("Clic Abrir Carpetas \nclic btn derecho define", "\u25A4", 139);
-  BtnExplorer->setObjectName(QStringLiteral("BtnExplorer"));
+             "\u21BA", 19),
+      "BtnMostrarUltimo");
+  BtnMostrar = Named(button("Mostrar Todos, excepto calendario", "\u25A3", 36), "BtnMostrar");
+  BtnOcultar = Named(button("Ocultar Todos", "\u25A1", 54), "BtnOcultar");
+  BtnFecha = Named(button("Crear o Abrir Rezur por Fecha", "31", 74), "BtnFecha");
+  BtnBuscar = Named(button("Buscar texto", "\u2315", 95), "BtnBuscar");
+  BtnExec =
+      Named(button("Clic Ejecutar o Abrir \nclic btn derecho define", "\u25B6", 118), "BtnExec");
+  BtnExplorer =
+      Named(button("Clic Abrir Carpetas \nclic btn derecho define", "\u25A4", 139), "BtnExplorer");
   connect(BtnNuevo, &QToolButton::clicked, this, &TFormMain::BtnNuevoClick);
   connect(BtnMostrarUltimo, &QToolButton::clicked, this, &TFormMain::BtnMostrarUltimoClick);
   connect(BtnMostrar, &QToolButton::clicked, this, &TFormMain::BtnMostrarClick);
@@ -159,7 +168,7 @@ void TFormMain::BuildButtonRow() {
 
 void TFormMain::ReadStartOptions() {
   const QSize screen = ScreenSize();
-  state_.options = OptionsFile(state_.basePath).ReadStartOptions(screen.width(), screen.height());
+  state_.options = state_.store.Options().ReadStartOptions(screen.width(), screen.height());
   dateVisible_ = false;
   SetDateVisible(state_.options.dateVisible);
   BtnExec->setVisible(state_.options.execButtonVisible);
@@ -213,20 +222,33 @@ void TFormMain::RefreshDatePanel() {
 void TFormMain::Timer1Timer() { RefreshDatePanel(); }
 
 // A position wholly off the screen (a screen since unplugged, a hand-edited
-// file) would leave the toolbar unreachable: it then starts at the default.
+// file, numbers no screen has) would leave the toolbar unreachable: it then
+// starts at the default.
 void TFormMain::LoadToolbarPosition() {
-  const ScreenPoint p = OptionsFile(state_.basePath).ReadToolbarPosition();
+  const ScreenPoint p = state_.store.Options().ReadToolbarPosition();
+  const QSize screen = ScreenSize();
   const bool visible =
-      QRect(QPoint(p.x, p.y), size()).intersects(QRect(QPoint(0, 0), ScreenSize()));
+      p.x > -width() && p.x < screen.width() && p.y > -height() && p.y < screen.height();
   move(visible ? QPoint(p.x, p.y) : QPoint(ScreenPoint{}.x, ScreenPoint{}.y));
 }
 
-void TFormMain::SaveToolbarPosition() {
+// A full disk must not keep the program open, but the user hears of it.
+bool TFormMain::SaveToolbarPosition() {
   try {
-    OptionsFile(state_.basePath).WriteToolbarPosition({x(), y()});
-  } catch (const std::exception&) {
-    // The position is a convenience; a full disk must not keep the program open.
+    state_.store.Options().WriteToolbarPosition({x(), y()});
+    return true;
+  } catch (const EWriteError& error) {
+    ReportCloseFailure(error);
+    return false;
   }
+}
+
+// Nobody is there to answer a box at the end of a session.
+void TFormMain::ReportCloseFailure(const EWriteError& error) const {
+  if (unattended_)
+    std::fprintf(stderr, "Rezur Zelvano: %s\n", error.what());
+  else
+    ShowMessageBox(ErrorText(error), MessageType::Error);
 }
 
 void TFormMain::UpdateNoteCountHints(bool exceptCalendar) {
@@ -278,7 +300,7 @@ void TFormMain::EndSession() {
 
 void TFormMain::closeEvent(QCloseEvent* event) {
   if (closingForGood_) return;
-  SaveToolbarPosition();
+  const bool positionSaved = SaveToolbarPosition();
   if (!reallyClose_) {
     reallyClose_ = true;
     notes_->CloseVisibleNotes();
@@ -292,9 +314,10 @@ void TFormMain::closeEvent(QCloseEvent* event) {
   closingForGood_ = true;
   state_.alarmsSuspended = true;
   JCTrayIcon1->SetVisibleIcon(false);
-  notes_->CloseAllNotesForGood(unattended_);
+  const bool notesSaved = notes_->CloseAllNotesForGood(unattended_);
+  savedAtClose_ = positionSaved && notesSaved;
   event->accept();
-  QApplication::quit();
+  QApplication::exit(savedAtClose_ ? 0 : 1);
 }
 
 // Without a notification area nothing could bring a hidden toolbar back, so it

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "ui/app/AppState.h"
+#include "ui/common/AppState.h"
 
 class QLabel;
 class QMenu;
@@ -17,6 +17,7 @@ class QFrame;
 
 namespace rz {
 
+class EWriteError;
 class NoteManager;
 class TJCTrayIcon;
 
@@ -29,13 +30,16 @@ class TFormMain : public QWidget {
 
   AppState& State() { return state_; }
   NoteManager& Notes() { return *notes_; }
+  // Whether the final close saved everything; the program's exit status tells.
+  bool SavedAtClose() const { return savedAtClose_; }
 
   void FitToolbarWidth();
   void SetDateVisible(bool visible);
   bool DateVisible() const { return dateVisible_; }
   void RefreshDatePanel();
   void LoadToolbarPosition();
-  void SaveToolbarPosition();
+  // False, after telling the user, when the options file could not be written.
+  bool SaveToolbarPosition();
   // The final close: every note saved and destroyed, the program ends.
   void CloseForGood();
   // The end of the desktop session or a termination signal: the final close
@@ -46,6 +50,11 @@ class TFormMain : public QWidget {
   // Hints with the number of notes; exceptCalendar picks the hint of a new note.
   void UpdateNoteCountHints(bool exceptCalendar);
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   // Components, named by kind and role.
   QFrame* PanelSuperior = nullptr;
   QLabel* LabelCaption = nullptr;
@@ -79,11 +88,8 @@ class TFormMain : public QWidget {
   void JCTrayIcon1RightClick();
   void Timer1Timer();
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
+  void SetStripColor(TColor color);
+  void ReportCloseFailure(const EWriteError& error) const;
   void BuildTopStrip();
   void BuildButtonRow();
   void ReadStartOptions();
@@ -100,6 +106,7 @@ class TFormMain : public QWidget {
   bool dateVisible_ = false;  // `DateVisible`
   bool closingForGood_ = false;
   bool unattended_ = false;
+  bool savedAtClose_ = true;
 };
 
 }  // namespace rz

@@ -32,6 +32,22 @@ QPoint NoteGeometry::OnScreen(const QRect& window, const QSize& screen) {
   return to;
 }
 
+QRect NoteGeometry::StoredBounds(int left, int top, int width, int height, QSize screen,
+                                 QSize minimum) {
+  // Far beyond any screen, but small enough that no sum below overflows.
+  constexpr int kFarthest = 1 << 20;
+  const int w = std::clamp(width, minimum.width(), std::max(minimum.width(), 2 * screen.width()));
+  const int h =
+      std::clamp(height, minimum.height(), std::max(minimum.height(), 2 * screen.height()));
+  QRect bounds(std::clamp(left, -kFarthest, kFarthest), std::clamp(top, -kFarthest, kFarthest), w,
+               h);
+  if (bounds.y() >= screen.height()) bounds.moveTop(screen.height() - bounds.height());
+  if (bounds.x() >= screen.width()) bounds.moveLeft(screen.width() - bounds.width());
+  if (bounds.bottom() < 0) bounds.moveTop(0);
+  if (bounds.right() < 0) bounds.moveLeft(0);
+  return bounds;
+}
+
 NoteGeometry::ResizeStep NoteGeometry::Resize(QSize size, QPoint anchor, QPoint mouse, QSize screen,
                                               QSize minimum) {
   ResizeStep step{size, std::nullopt, false};
@@ -41,7 +57,7 @@ NoteGeometry::ResizeStep NoteGeometry::Resize(QSize size, QPoint anchor, QPoint 
       step.refused = true;
       return step;
     }
-    step.size.setWidth(size.width() + (mouse.x() - anchor.x()));
+    step.size.setWidth(std::max(minimum.width(), size.width() + (mouse.x() - anchor.x())));
     step.cursor = Qt::SizeHorCursor;
   }
   if (mouse.y() != anchor.y()) {
@@ -50,7 +66,7 @@ NoteGeometry::ResizeStep NoteGeometry::Resize(QSize size, QPoint anchor, QPoint 
       step.refused = true;
       return step;
     }
-    step.size.setHeight(size.height() + (mouse.y() - anchor.y()));
+    step.size.setHeight(std::max(minimum.height(), size.height() + (mouse.y() - anchor.y())));
     step.cursor = Qt::SizeVerCursor;
   }
   return step;

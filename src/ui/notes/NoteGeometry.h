@@ -26,6 +26,12 @@ class NoteGeometry {
   // keeps its right and bottom edges on it.
   static QPoint OnScreen(const QRect& window, const QSize& screen);
 
+  // Where a note stored at these numbers shows: no smaller than minimum, no
+  // larger than twice the screen, and back onto the screen when it lies wholly
+  // beyond an edge (a note beyond the right or bottom edge keeps its size and
+  // stands against that edge).
+  static QRect StoredBounds(int left, int top, int width, int height, QSize screen, QSize minimum);
+
   struct ResizeStep {
     QSize size;
     std::optional<Qt::CursorShape> cursor;  // the sizing cursor of the last step taken
@@ -34,8 +40,10 @@ class NoteGeometry {
   // One mouse move of resize mode from anchor to mouse. A step is refused when
   // the window is already wider or taller than the screen (growing) or narrower
   // or lower than minimum (shrinking); a refusal ends the move, so a refused
-  // horizontal step also drops the vertical one. Limits are tested before the
-  // step, so one step may end past them.
+  // horizontal step also drops the vertical one. Growing limits are tested
+  // before the step, so one step may end past the screen; a shrinking step
+  // stops at minimum, or one quick move could leave a note too small to
+  // ever be seen again.
   static ResizeStep Resize(QSize size, QPoint anchor, QPoint mouse, QSize screen, QSize minimum);
 };
 

@@ -5,9 +5,9 @@
 #include <QToolButton>
 
 #include "core/errors/Errors.h"
-#include "ui/app/Dialogs.h"
-#include "ui/app/Screen.h"
-#include "ui/app/TextCodec.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/Screen.h"
+#include "ui/common/TextCodec.h"
 #include "ui/widgets/ColorValue.h"
 #include "ui/widgets/DesignScale.h"
 #include "ui/widgets/THighButton.h"
@@ -38,8 +38,8 @@ const std::array<TColor, TFormColores::kFixedColorCount> TFormColores::kFixedCol
     13090511, 11984115, 14601689, 8700415,  12958921, 16774369, 12566272, 7376632,
 };
 
-TFormColores::TFormColores(const std::string& basePath, QWidget* parent)
-    : QDialog(parent), scale_(*this), options_(basePath) {
+TFormColores::TFormColores(OptionsFile options, QWidget* parent)
+    : QDialog(parent), scale_(*this), options_(std::move(options)) {
   setWindowTitle(QStringLiteral("Seleccionar Color de Rezur"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFont(scale_.Font(QStringLiteral("MS Sans Serif"), 13));

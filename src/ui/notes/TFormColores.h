@@ -28,9 +28,9 @@ class TFormColores : public QDialog {
   // The fixed colours, row by row, eight to a row.
   static const std::array<TColor, kFixedColorCount> kFixedColors;
 
-  // basePath locates the options file that keeps the user colours; they are
-  // read here, and a stored text that is not a colour is reported at once.
-  explicit TFormColores(const std::string& basePath, QWidget* parent = nullptr);
+  // options keeps the user colours; they are read here, and a stored text
+  // that is not a colour is reported at once.
+  explicit TFormColores(OptionsFile options, QWidget* parent = nullptr);
 
   // Shows the palette modally on color. True when a colour was chosen:
   // color is then the choice. Otherwise color is left as it was.

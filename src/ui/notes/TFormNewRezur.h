@@ -2,9 +2,11 @@
 // A note: a borderless window with a coloured caption strip, a text area and
 // a column of tool buttons that slides out at the left of the text while the
 // note is active. It keeps its whole state in its section of the notes file,
-// written each time the window closes and when it is destroyed.
-#include <QPoint>
-#include <QTimer>
+// written each time the window closes and whenever its owner saves it.
+//
+// The window lays itself out and holds the note's state; its alarm, its
+// moving and sizing and its commands are classes of their own that it holds.
+// Its controls carry their designed names as object names, for tests to find.
 #include <QWidget>
 
 #include <cstdint>
@@ -17,7 +19,6 @@
 #include "core/options/FontText.h"
 #include "ui/widgets/DesignScale.h"
 
-class QFont;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -26,43 +27,48 @@ class QToolButton;
 namespace rz {
 
 struct AppState;
+class NoteAlarm;
 class NoteButtonColumn;
+class NoteCommands;
+class NoteManager;
+class NoteMoveAndSize;
 
 class TFormNewRezur : public QWidget {
   Q_OBJECT
 
  public:
-  // Created hidden, 200 x 350; the note manager then loads it from its
-  // section (LoadFromSection) or makes it a new note (InitNewNote).
-  explicit TFormNewRezur(AppState& state);
+  // Created hidden, 200 x 350; its owner then loads it from its section
+  // (LoadFromSection) or makes it a new note (InitNewNote).
+  TFormNewRezur(AppState& state, NoteManager& owner);
   ~TFormNewRezur() override;
 
   // The section name in the notes file; empty once the note is deleted.
   const std::string& NoteId() const { return section_.NoteId(); }
   TDateTime NoteDate() const { return noteDate_; }
-  TDateTime AlarmTime() const { return alarmTime_; }
+  TDateTime AlarmTime() const;
   // 99 on the note activated last, 0 on the others.
   int LastUsedMark() const { return lastUsedMark_; }
+  void ClearLastUsedMark();
   // Shown in this run and not closed with its own close button since.
   bool ShownInSession() const { return shownInSession_; }
-  bool FreeOnClose() const { return freeOnClose_; }
-  // Closing then destroys the window instead of hiding it.
-  void SetFreeOnClose(bool freeOnClose);
-  bool IsSmall() const { return isSmall_; }
-  bool ResizeMode() const { return resizeMode_; }
-  bool PositionRemembered() const { return positionRemembered_; }
+  bool IsSmall() const;
+  bool ResizeMode() const;
+  bool PositionRemembered() const;
+  // While a ring blinks the toolbar's strip takes the blink's colours.
+  bool IsBlinking() const;
   QString Title() const;
   // The text area's text with CR LF line breaks, as the notes file holds it.
   std::string MemoText() const;
   void SetMemoText(const std::string& text);
   TColor MemoColor() const { return memoColor_; }
   void SetMemoColor(TColor color);
+  QFont MemoFont() const;
+  // A font chosen by the user, in the text's colour: shown and stored from now on.
+  void SetMemoFont(const QFont& font);
 
   // A new note: a fresh NoteId and a first text of an empty line and the
   // creation stamp. Nothing is written until the first save.
   void InitNewNote();
-  // Waits while the user interface keeps running (other handlers and timers too).
-  static void WaitMs(int milliseconds);
   void SetTitle(const QString& title);
   // The note date; the caption strip shows it until a title is set.
   void SetNoteDate(TDateTime date);
@@ -79,66 +85,42 @@ class TFormNewRezur : public QWidget {
   void ShowText(bool show);
   // Sets (time not 0) or clears the alarm and its signs; writes nothing.
   void SetAlarm(TDateTime time);
-  static void ClearLastUsedMarks();
-  // True when a note other than noteId stands less than 3 pixels from (left, top)
-  // in both directions; hidden notes count.
-  static bool IsPositionTaken(int left, int top, const std::string& noteId);
 
   // Loads the section; true when every step ran. A load that stopped early
   // keeps the window's defaults for the rest and never writes them over the
   // stored keys unless the user changes them.
   bool LoadFromSection(const std::string& name);
-  // Writes the note into the section name (the note passes its own NoteId) as
-  // one file replacement; false when nothing or not all could be written.
-  bool SaveToSection(const std::string& name);
+  // Writes the note into its section as one file replacement (or into the
+  // batch its owner runs); throws EWriteError, keeping the state in memory.
+  void Save();
+  // Erases the section and tells the owner, which destroys the window. A
+  // failure is shown and the note stays, still saving itself, rather than
+  // vanishing now and coming back at the next start.
+  void EraseSection();
 
-  // Moving and sizing.
+  // Moving and sizing, for the owner and the note's own parts.
+  void SetBounds(const QRect& bounds);
+  void AlignControls();
   void SnapToEdges();
   void ShowButtonColumn();
   void HideButtonColumn();
   bool IsButtonColumnShown() const;
-  // The note manager's switch of every note's button column.
+  // The owner's switch of every note's button column.
   void SetButtonColumnVisible(bool visible);
-  void RememberPosition();
-  void RestorePosition();
-  void FormActivate();
+  void MarkChanged(NoteStep step) { section_.MarkChanged(step); }
+  // What losing the activation does: the remembered place comes back and an
+  // unpinned button column slides in.
   void FormDeactivate();
 
-  // The window's controls, named as designed.
-  QLabel* PanelCaption;
-  QWidget* PanelCerrarRezur;
-  QToolButton* BtnCerrar;
-  QToolButton* BtnMaxMin;
-  QFrame* PanelMemo;
-  QLabel* LabelShowEncripted;
-  NoteButtonColumn* Panelbotones;
-  QPlainTextEdit* Memo1;
-  QTimer TimerAlarma;
-
- public slots:
-  void BtnCerrarClick();
-  void BtnMaxMinClick();
-
-  // Commands of the button column.
-  void SpeedButton2Click();  // delete
-  void BtnTituloClick();
-  void BtnFontClick();
-  void BtnEncripClick();
-  void BtnOpenOnlyCalenClick();
-  // A due alarm is switched off; otherwise the alarm dialog opens.
-  void BtnAlarmaClick();
-  // Opens the alarm dialog on the alarm, or on the note's day at the current
-  // time; its answer is applied when it closes.
-  void EditAlarm();
-  // Rings when the alarm is due and rings are not suspended.
-  void TimerAlarmaTimer();
-  // Opens the palette on the text area's colour; a choice is applied when it closes.
-  void BtncolorClick();
-  // Swaps the text area between the default colour and the last other one.
-  void HighButtonColorDefectoClick();
+ signals:
+  // The user activated this note: the others lose their last-used mark.
+  void activated(TFormNewRezur* note);
+  // The note's section is erased; its owner destroys the window.
+  void erased(TFormNewRezur* note);
+  // A ring's blink recolours the toolbar's top strip.
+  void toolbarStripColorChanged(TColor color);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -149,64 +131,43 @@ class TFormNewRezur : public QWidget {
  private:
   void BuildCaption();
   void BuildMemoPanel();
-  void AlignControls();
   int CaptionHeight() const;
-  void SetBounds(const QRect& bounds);
-
-  bool CaptionEvent(QEvent* event);
-  void PanelCaptionMouseDown(const QMouseEvent& event);
-  void PanelCaptionMouseMove(const QMouseEvent& event);
-  void PanelCaptionMouseUp(const QMouseEvent& event);
-  void PanelCaptionDblClick();
-  bool MemoEvent(QEvent* event);
-  void Memo1Click();
-  void Memo1DblClick(const QMouseEvent& event);
-  void Memo1MouseMove(const QMouseEvent& event);
-  void CollapseMemoSelection();
-  void FormMouseMove(const QMouseEvent& event);
-  void FormMouseDown();
-  void GrabWhenExposed();
-
-  void ConnectCommands();
-  void ShowAlarmSigns(TDateTime time, const QString& hint);
-  void BlinkAlarm();
-  void BringOntoScreen();
-  bool EraseSection();
-  void ApplyPaletteColor(TColor color);
-  FontSpec FontSpecOf(const QFont& font) const;
-  FontSpec MemoFontSpec() const;
-  void ApplyMemoFont(const FontSpec& font);
+  void BtnCerrarClick();
+  void FormActivate();
   void ApplyLoaded(const NoteData& data, std::uint16_t steps);
   void ApplyLoadedPosition(const NoteData& data);
   void ApplyLoadedFont(const NoteData& data);
+  FontSpec FontSpecOf(const QFont& font) const;
+  void ApplyMemoFont(const FontSpec& font);
   NoteData CurrentData() const;
   QRect PlaceWithoutColumnShift() const;
   std::uint16_t PasswordOrZero();
 
   AppState& state_;
+  NoteManager& owner_;
   const DesignScale scale_;
   NoteSection section_;
+
+  QLabel* PanelCaption;
+  QWidget* PanelCerrarRezur;
+  QToolButton* BtnCerrar;
+  QToolButton* BtnMaxMin;
+  QFrame* PanelMemo;
+  QLabel* LabelShowEncripted;
+  NoteButtonColumn* Panelbotones;
+  QPlainTextEdit* Memo1;
+
+  NoteAlarm* alarm_;
+  NoteMoveAndSize* moving_;
+  NoteCommands* commands_;
+
   TDateTime noteDate_ = 0;
-  TDateTime alarmTime_ = 0;
-  bool alarmFirstRing_ = true;
   int lastUsedMark_ = 0;
-  bool isSmall_ = false;
-  int largeWidth_ = 0;
-  int largeHeight_ = 0;
   std::string fontString_;
   int fontStyleBits_ = 0;
   TColor memoFontColor_ = clWindowText;
   TColor memoColor_ = kNoteYellow;
-  bool resizeMode_ = false;
-  bool captionDragging_ = false;
-  QPoint dragAnchor_;
-  bool memoPressed_ = false;
-  bool positionRemembered_ = false;
-  int rememberedLeft_ = 0;
-  int rememberedTop_ = 0;
-  bool freeOnClose_ = false;
   bool shownInSession_ = false;
-  bool placing_ = false;
 };
 
 }  // namespace rz

@@ -13,8 +13,8 @@
 #include "core/dates/DateFormat.h"
 #include "core/dates/DatePattern.h"
 #include "core/errors/Errors.h"
-#include "ui/app/Dialogs.h"
-#include "ui/app/TextCodec.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/TextCodec.h"
 #include "ui/widgets/ColorValue.h"
 
 namespace rz {

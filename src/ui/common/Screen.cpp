@@ -1,4 +1,4 @@
-#include "ui/app/Screen.h"
+#include "ui/common/Screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

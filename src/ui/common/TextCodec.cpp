@@ -1,4 +1,4 @@
-#include "ui/app/TextCodec.h"
+#include "ui/common/TextCodec.h"
 
 #include "core/errors/Errors.h"
 #include "core/text/Cp1252.h"

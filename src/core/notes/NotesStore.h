@@ -1,0 +1,39 @@
+#pragma once
+// Where the notes live: the notes file and the options file beside the
+// program. Windows, tools and benchmarks ask it for a note's section and for
+// one write of many saves; it alone names the files.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/notes/NoteData.h"
+#include "core/notes/NoteSection.h"
+#include "core/options/Options.h"
+
+namespace rz {
+
+class NotesStore {
+ public:
+  // basePath: `AppDir` + `AppBaseName`; the notes file is basePath + "." + extension.
+  explicit NotesStore(std::string basePath, std::string extension = std::string(kNotesExtension));
+
+  const std::string& BasePath() const { return basePath_; }
+  std::string NotesFileName() const;
+  OptionsFile Options() const { return OptionsFile(basePath_); }
+
+  // The names of the stored notes, in file order.
+  std::vector<std::string> NoteIds() const;
+  // A stored note's section, or a fresh name for a new note.
+  NoteSection Section(std::string noteId) const;
+  NoteSection NewSection() const;
+
+  // The saves done inside saves reach the notes file as one replacement;
+  // throws EWriteError, with every save of the batch left unwritten.
+  void SaveAsOne(const std::function<void()>& saves) const;
+
+ private:
+  std::string basePath_;
+  std::string extension_;
+};
+
+}  // namespace rz

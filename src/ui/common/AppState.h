@@ -1,0 +1,24 @@
+#pragma once
+// What the toolbar holds for the whole run and the note windows read: where
+// the notes are stored, the start options, the placing and alarm flags and the
+// access password. Tests build one directly, without a toolbar.
+#include <string>
+
+#include "core/notes/NotesStore.h"
+#include "core/options/Options.h"
+#include "core/password/PasswordState.h"
+
+namespace rz {
+
+struct AppState {
+  explicit AppState(const std::string& basePath) : store(basePath), password(basePath) {}
+
+  NotesStore store;      // the notes file and the options file
+  StartOptions options;  // `OpenAtStart`, `NoteButtonsVisible`, `EdgeAttraction`, `EdgeMargin`, ...
+  bool placingNewNote = false;   // `PlacingNewNote`
+  bool alarmsSuspended = false;  // `AlarmsSuspended`
+  MailSettings mail;
+  PasswordState password;
+};
+
+}  // namespace rz

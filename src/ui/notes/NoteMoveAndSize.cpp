@@ -1,0 +1,270 @@
+#include "ui/notes/NoteMoveAndSize.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QWindow>
+
+#include "ui/common/AppState.h"
+#include "ui/common/Screen.h"
+#include "ui/notes/NoteButtonColumn.h"
+#include "ui/notes/NoteGeometry.h"
+#include "ui/notes/NoteManager.h"
+#include "ui/notes/TFormNewRezur.h"
+#include "ui/widgets/ScreenCursor.h"
+
+namespace rz {
+namespace {
+
+constexpr int kStepOff = 5;
+constexpr Qt::CursorShape kMovingCursor = Qt::ClosedHandCursor;
+constexpr Qt::CursorShape kResizeModeCursor = Qt::SizeAllCursor;
+
+}  // namespace
+
+NoteMoveAndSize::NoteMoveAndSize(TFormNewRezur& note, AppState& state, NoteManager& owner,
+                                 QLabel& caption, QPlainTextEdit& memo, NoteButtonColumn& column)
+    : QObject(&note),
+      note_(note),
+      state_(state),
+      owner_(owner),
+      caption_(caption),
+      memo_(memo),
+      column_(column),
+      placing_(state.placingNewNote) {
+  caption_.installEventFilter(this);
+  memo_.viewport()->installEventFilter(this);
+}
+
+QSize NoteMoveAndSize::MinimumSize() const {
+  return {column_.ScrollBox1->width() + 100, caption_.height() + 100};
+}
+
+bool NoteMoveAndSize::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == note_.windowHandle() && event->type() == QEvent::Expose) GrabWhenExposed();
+  if (watched == &caption_) return CaptionEvent(event);
+  if (watched == memo_.viewport()) return MemoEvent(event);
+  return false;
+}
+
+// Placing a new note.
+
+// A new note holds the mouse until it is placed with a click. A window
+// system may refuse the grab until the window is really on the screen, so
+// it is asked again when the window is exposed.
+void NoteMoveAndSize::StartPlacing() {
+  if (!placing_ || !state_.placingNewNote) return;
+  note_.grabMouse();
+  note_.windowHandle()->installEventFilter(this);
+}
+
+void NoteMoveAndSize::GrabWhenExposed() {
+  if (placing_ && state_.placingNewNote && note_.windowHandle()->isExposed()) note_.grabMouse();
+}
+
+void NoteMoveAndSize::PlacingMouseMove(const QMouseEvent& event) {
+  if (!state_.placingNewNote) return;
+  ScreenCursor::Set(kMovingCursor);
+  note_.move(event.globalPosition().toPoint());
+}
+
+void NoteMoveAndSize::PlacingMouseDown() {
+  if (!state_.placingNewNote) return;
+  state_.placingNewNote = false;
+  placing_ = false;
+  note_.releaseMouse();
+  ScreenCursor::Reset();
+}
+
+// Dragging by the caption strip.
+
+bool NoteMoveAndSize::CaptionEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      CaptionMouseDown(static_cast<QMouseEvent&>(*event));
+      return false;
+    case QEvent::MouseMove:
+      CaptionMouseMove(static_cast<QMouseEvent&>(*event));
+      return false;
+    case QEvent::MouseButtonRelease:
+      CaptionMouseUp(static_cast<QMouseEvent&>(*event));
+      return false;
+    case QEvent::MouseButtonDblClick:
+      note_.close();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void NoteMoveAndSize::CaptionMouseDown(const QMouseEvent& event) {
+  if (event.button() != Qt::LeftButton) return;
+  captionDragging_ = true;
+  dragAnchor_ = event.position().toPoint();
+}
+
+// The strip lies at the window's top-left corner, so its coordinates are the window's.
+void NoteMoveAndSize::CaptionMouseMove(const QMouseEvent& event) {
+  if (!captionDragging_ || !(event.buttons() & Qt::LeftButton)) return;
+  ScreenCursor::Set(kMovingCursor);
+  note_.move(event.globalPosition().toPoint() - dragAnchor_);
+}
+
+void NoteMoveAndSize::CaptionMouseUp(const QMouseEvent& event) {
+  if (!captionDragging_ || event.button() != Qt::LeftButton) return;
+  captionDragging_ = false;
+  positionRemembered_ = false;
+  SnapToEdges();
+  note_.MarkChanged(NoteStep::Position);
+}
+
+void NoteMoveAndSize::SnapToEdges() {
+  if (state_.options.edgeAttraction)
+    note_.move(
+        NoteGeometry::SnapToEdges(note_.geometry(), ScreenSize(), state_.options.edgeMargin));
+  ScreenCursor::Reset();
+  if (owner_.IsPositionTaken(note_.pos(), &note_))
+    note_.move(note_.x() + kStepOff, note_.y() + kStepOff);
+}
+
+void NoteMoveAndSize::Deactivated() {
+  if (positionRemembered_) RestorePosition();
+  if (state_.options.noteButtonsVisible) return;
+  HideButtonColumn();
+  SnapToEdges();
+}
+
+// Small and large.
+
+void NoteMoveAndSize::ToggleSmall() {
+  if (!isSmall_) {
+    largeWidth_ = note_.width();
+    largeHeight_ = note_.height();
+    HideButtonColumn();
+    note_.SetBounds(QRect(note_.x(), note_.y(), kSmallSize, kSmallSize));
+  } else {
+    note_.SetBounds(QRect(note_.x(), note_.y(), largeWidth_, largeHeight_));
+  }
+  isSmall_ = !isSmall_;
+  note_.MarkChanged(NoteStep::Position);
+}
+
+// The sliding button column.
+
+// The window grows to the left by the column, so the text stays where it was
+// on the screen; a window pushed past an edge goes back onto the screen and
+// remembers where it stood.
+void NoteMoveAndSize::ShowButtonColumn() {
+  if (note_.IsButtonColumnShown()) return;
+  note_.setUpdatesEnabled(false);
+  note_.AlignControls();
+  const int column = column_.width();
+  column_.show();
+  note_.SetBounds(QRect(note_.x() - column, note_.y(), note_.width() + column, note_.height()));
+  const QSize screen = ScreenSize();
+  if (NoteGeometry::PastScreenEdge(note_.geometry(), screen)) {
+    RememberPosition();
+    note_.move(NoteGeometry::OnScreen(note_.geometry(), screen));
+  }
+  note_.setUpdatesEnabled(true);
+}
+
+void NoteMoveAndSize::HideButtonColumn() {
+  if (!note_.IsButtonColumnShown()) return;
+  note_.setUpdatesEnabled(false);
+  note_.AlignControls();
+  const int column = column_.width();
+  column_.hide();
+  note_.SetBounds(QRect(note_.x() + column, note_.y(), note_.width() - column, note_.height()));
+  note_.setUpdatesEnabled(true);
+}
+
+void NoteMoveAndSize::RememberPosition() {
+  positionRemembered_ = true;
+  rememberedLeft_ = note_.x();
+  rememberedTop_ = note_.y();
+}
+
+void NoteMoveAndSize::RestorePosition() {
+  note_.move(rememberedLeft_, rememberedTop_);
+  positionRemembered_ = false;
+}
+
+// Clicks on the text and resize mode.
+
+bool NoteMoveAndSize::MemoEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      memoPressed_ = static_cast<QMouseEvent&>(*event).button() == Qt::LeftButton;
+      return false;
+    case QEvent::MouseButtonRelease:
+      if (memoPressed_ && static_cast<QMouseEvent&>(*event).button() == Qt::LeftButton) {
+        memoPressed_ = false;
+        MemoClick();
+      }
+      return false;
+    case QEvent::MouseButtonDblClick:
+      // The release that follows a double click is not another click.
+      memoPressed_ = false;
+      MemoDoubleClick(static_cast<QMouseEvent&>(*event));
+      return true;
+    case QEvent::MouseMove:
+      if (!resizeMode_) return false;
+      MemoMouseMove(static_cast<QMouseEvent&>(*event));
+      return true;  // no text selection while the mouse resizes the window
+    default:
+      return false;
+  }
+}
+
+void NoteMoveAndSize::MemoClick() {
+  if (resizeMode_)
+    HideButtonColumn();
+  else
+    ShowButtonColumn();
+}
+
+void NoteMoveAndSize::MemoDoubleClick(const QMouseEvent& event) {
+  if (resizeMode_) {
+    resizeMode_ = false;
+    ScreenCursor::Reset();
+    memo_.viewport()->setCursor(Qt::IBeamCursor);
+    CollapseMemoSelection();
+    return;
+  }
+  HideButtonColumn();
+  dragAnchor_ = event.position().toPoint();
+  memo_.viewport()->setCursor(kResizeModeCursor);
+  resizeMode_ = true;
+}
+
+// The window's top-left corner stays put while it is resized, so positions in
+// the text area stay comparable from one move to the next.
+void NoteMoveAndSize::MemoMouseMove(const QMouseEvent& event) {
+  CollapseMemoSelection();
+  const QPoint mouse = event.position().toPoint();
+  if (!(event.buttons() & Qt::LeftButton)) {
+    ScreenCursor::Reset();
+    dragAnchor_ = mouse;
+    return;
+  }
+  isSmall_ = false;
+  HideButtonColumn();
+  const NoteGeometry::ResizeStep step =
+      NoteGeometry::Resize(note_.size(), dragAnchor_, mouse, ScreenSize(), MinimumSize());
+  dragAnchor_ = mouse;
+  if (step.cursor) ScreenCursor::Set(*step.cursor);
+  if (step.size == note_.size()) return;
+  note_.SetBounds(QRect(note_.pos(), step.size));
+  note_.MarkChanged(NoteStep::Position);
+}
+
+void NoteMoveAndSize::CollapseMemoSelection() {
+  QTextCursor cursor = memo_.textCursor();
+  if (!cursor.hasSelection()) return;
+  cursor.clearSelection();
+  memo_.setTextCursor(cursor);
+}
+
+}  // namespace rz
