@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "core/dates/Clock.h"
@@ -150,8 +152,8 @@ TEST_F(NoteCommandsTest, EncryptionMarkThatCannotBeWrittenIsReportedAndChangesNo
     FailingWrites full;
     note->Panelbotones->BtnEncrip->click();
   }
-  EXPECT_EQ(dialogs.shown,
-            QStringList{QString::fromStdString("Unable to write to " + NotesFile())});
+  EXPECT_EQ(dialogs.shown, QStringList{QString::fromStdString("Unable to write to " + NotesFile() +
+                                                              "\n" + std::strerror(EFBIG))});
   EXPECT_FALSE(note->IsEncrypted());
   EXPECT_FALSE(note->Panelbotones->BtnEncrip->isChecked());
   EXPECT_TRUE(note->Memo1->isVisible());
@@ -219,7 +221,8 @@ TEST_F(NoteCommandsTest, DeleteThatCannotEraseTheSectionIsReportedAndKeepsTheNot
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_FALSE(notes.back().isNull());
-  EXPECT_EQ(dialogs.shown.back(), QString::fromStdString("Unable to write to " + NotesFile()));
+  EXPECT_EQ(dialogs.shown.back(), QString::fromStdString("Unable to write to " + NotesFile() +
+                                                         "\n" + std::strerror(EFBIG)));
   EXPECT_EQ(note->NoteId(), id);
   EXPECT_TRUE(note->isVisible());
   note->SetTitle(QStringLiteral("Sigue"));
