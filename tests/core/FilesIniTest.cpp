@@ -80,21 +80,48 @@ TEST_F(FilesIniTest, ChunkKeysInOtherLetterCaseAreReplacedNotRepeated) {
 
 TEST_F(FilesIniTest, SectionsStringsAndErasing) {
   Lines sections{"keep"};
-  EXPECT_TRUE(ReadIniSections(Base(), sections, "INI"));
+  ReadIniSections(Base(), sections, "INI");
   EXPECT_EQ(sections, (Lines{"keep"}));  // no file: the list is left as it was
   EXPECT_EQ(ReadIniString(Base(), "A", "K", "INI"), "");
   WriteIniString(Base(), "A", "K", "INI", "v");
   WriteIniSection(Base(), "B", {"X = 1", "", "Y=2"}, "INI");
-  EXPECT_TRUE(ReadIniSections(Base(), sections, "INI"));
+  ReadIniSections(Base(), sections, "INI");
   EXPECT_EQ(sections, (Lines{"A", "B"}));
   EXPECT_EQ(ReadIniString(Base(), "B", "X", "INI"), "1");
-  EXPECT_TRUE(EraseIniSection(Base(), "A", "INI"));
-  EXPECT_TRUE(EraseIniSection(Base(), "absent", "INI"));
-  EXPECT_TRUE(ReadIniSections(Base(), sections, "INI"));
+  EraseIniSection(Base(), "A", "INI");
+  EraseIniSection(Base(), "absent", "INI");
+  ReadIniSections(Base(), sections, "INI");
   EXPECT_EQ(sections, (Lines{"B"}));
   EXPECT_EQ(SplitIniLine(" KEY = a=b "), (std::pair<std::string, std::string>{"KEY", " a=b "}));
   EXPECT_EQ(SplitIniLine("novalue"), (std::pair<std::string, std::string>{"novalue", ""}));
   EXPECT_EQ(IniFileName("/x/base", ""), "/x/base");
+}
+
+// Lines nobody wrote stay byte for byte, with their line ends; the keys that
+// stay keep theirs, and the section still moves to the end of the file.
+TEST_F(FilesIniTest, RewritingTextKeepsEveryLineThatIsNoKey) {
+  WriteBytes(File(),
+             "[N]\n; mine\nPOSX=5\nrecordar llamar\r\nDATOS0=old\nTITULO = t \n\n[M]\r\nX=1");
+  WriteIniText(Base(), "N", "DATOS", "INI", "new");
+  EXPECT_EQ(ReadBytes(File()),
+            "[M]\r\nX=1\r\n"
+            "[N]\n; mine\nPOSX=5\nTITULO = t \nDATOS0=new\nrecordar llamar\r\n\n");
+  EXPECT_EQ(ReadText("N"), "new");
+  // With no key left the section goes, unless it holds lines that are no key.
+  WriteIniSection(Base(), "N", {}, "INI");
+  EXPECT_EQ(ReadBytes(File()), "[M]\r\nX=1\r\n[N]\n; mine\nrecordar llamar\r\n\n");
+  WriteIniSection(Base(), "M", {}, "INI");
+  EXPECT_EQ(ReadBytes(File()), "[N]\n; mine\nrecordar llamar\r\n\n");
+}
+
+TEST_F(FilesIniTest, ErasingASectionErasesEveryCopy) {
+  WriteBytes(File(),
+             "[N]\r\nTITULO=PRIMERA copia\r\n[M]\r\nX=1\r\n[N]\r\nTITULO=SEGUNDA copia\r\n");
+  EraseIniSection(Base(), "N", "INI");
+  Lines sections;
+  ReadIniSections(Base(), sections, "INI");
+  EXPECT_EQ(sections, (Lines{"M"}));
+  EXPECT_EQ(ReadBytes(File()), "[M]\r\nX=1\r\n");
 }
 
 }  // namespace

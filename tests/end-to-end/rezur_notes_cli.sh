@@ -77,6 +77,44 @@ cp "$WORK/clean/notes.ini" "$WORK/clean/NOEXT"
 "$TOOL" check "$WORK/REZUR.INI" --password 99 > "$WORK/check99.txt"
 grep -F "$SECRET" "$WORK/check99.txt" >/dev/null && fail "check: a wrong password is not a damaged note"
 
+# files from elsewhere: UTF-16 with a byte-order mark, CR-only line ends
+mkdir "$WORK/other"
+printf '[%s]\r\nTITULO=Caf\xe9\r\nFECHAPOSIT=25/12/2007\r\n' "$PLAIN" \
+  | iconv -f CP1252 -t UTF-16 > "$WORK/other/utf16.ini"
+printf '[%s]\rTITULO=Solo CR\rFECHAPOSIT=25/12/2007\r' "$PLAIN" > "$WORK/other/cr.ini"
+"$TOOL" list "$WORK/other/utf16.ini" | grep -qF "$PLAIN	25/12/2007	Café	" || fail "list: UTF-16 file"
+"$TOOL" list "$WORK/other/cr.ini" | grep -qF "$PLAIN	25/12/2007	Solo CR	" || fail "list: CR-only file"
+
+# a file that cannot be read or made sense of: every command fails, says why, prints nothing
+expect_unreadable() {
+  local file=$1 reason=$2; shift 2
+  for command in list export check; do
+    local json=()
+    [ "$command" = export ] && json=(--json)
+    "$@" "$TOOL" "$command" "$file" "${json[@]}" > "$WORK/out.txt" 2> "$WORK/err.txt"
+    local got=$?
+    [ "$got" -eq 1 ] || fail "$command on $file: exit status $got, expected 1"
+    grep -qF "No se puede leer $file: $reason" "$WORK/err.txt" \
+      || fail "$command on $file: reason: $(cat "$WORK/err.txt")"
+    [ -s "$WORK/out.txt" ] && fail "$command on $file: output on a file it could not read"
+  done
+}
+printf '[%s]\r\nTITULO=x\0y\r\n' "$PLAIN" > "$WORK/other/nul.ini"
+expect_unreadable "$WORK/other/nul.ini" "el archivo contiene bytes nulos"
+printf '\xff\xfe[\0A\0]\0\r' > "$WORK/other/odd.ini"
+expect_unreadable "$WORK/other/odd.ini" "el texto no es UTF-16"
+cp "$WORK/clean/notes.ini" "$WORK/other/locked.ini"
+chmod 000 "$WORK/other/locked.ini"
+if [ "$(id -u)" -eq 0 ]; then
+  chmod 711 "$WORK" "$WORK/other"
+  expect_unreadable "$WORK/other/locked.ini" "Permission denied" \
+    setpriv --reuid=65534 --regid=65534 --clear-groups
+else
+  expect_unreadable "$WORK/other/locked.ini" "Permission denied"
+fi
+chmod 600 "$WORK/other/locked.ini"
+cmp -s "$WORK/other/locked.ini" "$WORK/clean.original" || fail "the unreadable file changed"
+
 # usage errors and a missing file
 expect_status() {
   local want=$1; shift
@@ -98,7 +136,7 @@ expect_status 1 list "$WORK/missing.INI"
 # nothing was written
 cmp -s "$WORK/REZUR.INI" "$WORK/original" || fail "the notes file changed"
 cmp -s "$WORK/clean/notes.ini" "$WORK/clean.original" || fail "the clean notes file changed"
-[ "$(ls -A "$WORK" | wc -l)" -eq 10 ] || fail "unexpected files: $(ls -A "$WORK")"
+[ "$(ls -A "$WORK" | wc -l)" -eq 12 ] || fail "unexpected files: $(ls -A "$WORK")"
 
 [ "$FAILURES" -eq 0 ] && echo "rezur-notes: all checks passed"
 exit "$FAILURES"

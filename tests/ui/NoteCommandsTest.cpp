@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "core/dates/Clock.h"
@@ -154,8 +156,8 @@ TEST_F(NoteCommandsTest, EncryptionMarkThatCannotBeWrittenIsReportedAndChangesNo
     FailingWrites full;
     test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnEncrip->click();
   }
-  EXPECT_EQ(dialogs.shown,
-            QStringList{QString::fromStdString("Unable to write to " + NotesFile())});
+  EXPECT_EQ(dialogs.shown, QStringList{QString::fromStdString("Unable to write to " + NotesFile() +
+                                                              "\n" + std::strerror(EFBIG))});
   EXPECT_FALSE(note->IsEncrypted());
   EXPECT_FALSE(test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnEncrip->isChecked());
   EXPECT_TRUE(test::Child<QPlainTextEdit>(note, "Memo1")->isVisible());
@@ -222,7 +224,8 @@ TEST_F(NoteCommandsTest, DeleteThatCannotEraseTheSectionIsReportedAndKeepsTheNot
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_FALSE(notes.back().isNull());
-  EXPECT_EQ(dialogs.shown.back(), QString::fromStdString("Unable to write to " + NotesFile()));
+  EXPECT_EQ(dialogs.shown.back(), QString::fromStdString("Unable to write to " + NotesFile() +
+                                                         "\n" + std::strerror(EFBIG)));
   EXPECT_EQ(note->NoteId(), id);
   EXPECT_TRUE(note->isVisible());
   note->SetTitle(QStringLiteral("Sigue"));

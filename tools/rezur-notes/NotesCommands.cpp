@@ -13,7 +13,10 @@
 namespace rz {
 namespace {
 
+// A file that could not be read whole would otherwise pass for one with fewer notes.
 Lines NoteIds(const NotesLocation& notes) {
+  if (const auto problem = ProfileFile(IniFileName(notes.basePath, notes.extension)).ReadProblem())
+    throw *problem;
   return NotesStore(notes.basePath, notes.extension).NoteIds();
 }
 
@@ -140,9 +143,10 @@ void ListNotes(const NotesLocation& notes, std::ostream& out) {
 
 void ExportNotesJson(const NotesLocation& notes, std::uint16_t password, std::ostream& out) {
   const ProfileFile file(IniFileName(notes.basePath, notes.extension));
+  const Lines ids = NoteIds(notes);
   out << "{\"file\": " << JsonUtf8(file.FileName()) << ",\n \"notes\": [";
   bool first = true;
-  for (const std::string& id : NoteIds(notes)) {
+  for (const std::string& id : ids) {
     out << (first ? "\n" : ",\n");
     ExportNote(notes, file, id, password, out);
     first = false;

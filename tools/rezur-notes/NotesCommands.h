@@ -1,6 +1,7 @@
 #pragma once
 // The read-only commands of rezur-notes over one notes file. None of them ever
-// writes or creates the file.
+// writes or creates the file. Each throws EReadError, before any output, when
+// the file cannot be read whole or made sense of.
 #include <cstdint>
 #include <ostream>
 #include <string>

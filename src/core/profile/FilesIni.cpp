@@ -23,15 +23,10 @@ std::pair<std::string, std::string> SplitIniLine(std::string_view line) {
 
 void WriteIniSection(std::string_view basePath, std::string_view section, const Lines& lines,
                      std::string_view extension) {
-  ProfileFile file(IniFileName(basePath, extension));
-  file.WriteAsOne([&] {
-    if (file.SectionExists(section)) file.EraseSection(section);
-    for (const std::string& line : lines) {
-      if (line.empty()) continue;
-      const auto [key, value] = SplitIniLine(line);
-      file.WriteValue(section, key, value);
-    }
-  });
+  std::vector<std::pair<std::string, std::string>> keyValues;
+  for (const std::string& line : lines)
+    if (!line.empty()) keyValues.push_back(SplitIniLine(line));
+  ProfileFile(IniFileName(basePath, extension)).ReplaceSectionKeys(section, keyValues);
 }
 
 void ReadIniSection(std::string_view basePath, std::string_view section, Lines& lines,
@@ -52,21 +47,15 @@ std::string ReadIniString(std::string_view basePath, std::string_view section, s
   return file.Exists() ? file.ReadValue(section, key) : std::string();
 }
 
-bool ReadIniSections(std::string_view basePath, Lines& sections, std::string_view extension) {
+void ReadIniSections(std::string_view basePath, Lines& sections, std::string_view extension) {
   ProfileFile file(IniFileName(basePath, extension));
   if (file.Exists()) sections = file.ListSections();
-  return true;
 }
 
-bool EraseIniSection(std::string_view basePath, std::string_view section,
+void EraseIniSection(std::string_view basePath, std::string_view section,
                      std::string_view extension) {
   ProfileFile file(IniFileName(basePath, extension));
-  try {
-    if (file.Exists() && file.SectionExists(section)) file.EraseSection(section);
-  } catch (const std::exception&) {
-    // Erasing is best effort by contract; the section simply stays.
-  }
-  return true;
+  if (file.Exists() && file.SectionExists(section)) file.EraseSection(section);
 }
 
 void WriteIniText(std::string_view basePath, std::string_view section, std::string_view prefix,

@@ -22,6 +22,8 @@ std::string IniFileName(std::string_view basePath, std::string_view extension);
 bool IsTextChunkKey(std::string_view key, std::string_view prefix);
 
 std::pair<std::string, std::string> SplitIniLine(std::string_view line);
+// The section's keys become exactly those of lines ("key=value", raw values);
+// its lines without a key stay. Throws EWriteError, as every write here does.
 void WriteIniSection(std::string_view basePath, std::string_view section, const Lines& lines,
                      std::string_view extension);
 void ReadIniSection(std::string_view basePath, std::string_view section, Lines& lines,
@@ -30,8 +32,10 @@ void WriteIniString(std::string_view basePath, std::string_view section, std::st
                     std::string_view extension, std::string_view value);
 std::string ReadIniString(std::string_view basePath, std::string_view section, std::string_view key,
                           std::string_view extension);
-bool ReadIniSections(std::string_view basePath, Lines& sections, std::string_view extension);
-bool EraseIniSection(std::string_view basePath, std::string_view section,
+// Leaves sections as they were when the file does not exist.
+void ReadIniSections(std::string_view basePath, Lines& sections, std::string_view extension);
+// Every section of that name.
+void EraseIniSection(std::string_view basePath, std::string_view section,
                      std::string_view extension);
 // text holds the lines joined by CR LF; the section's other keys keep their values.
 void WriteIniText(std::string_view basePath, std::string_view section, std::string_view prefix,

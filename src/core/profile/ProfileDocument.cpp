@@ -30,6 +30,16 @@ std::string OneLine(std::string_view text) {
   return out;
 }
 
+// Files from other systems end lines in LF or CR alone, and a CR LF file that
+// went through a text-mode copy on Windows in CR CR LF: each is one line end.
+std::size_t LineEndLength(std::string_view bytes, std::size_t at) {
+  if (bytes.substr(at, 3) == "\r\r\n") return 3;
+  if (bytes.substr(at, 2) == "\r\n") return 2;
+  return 1;
+}
+
+bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
+
 }  // namespace
 
 ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
@@ -37,16 +47,15 @@ ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
   doc.sections_.push_back(Section{});
   std::size_t pos = 0;
   while (pos < bytes.size()) {
-    std::size_t nl = bytes.find('\n', pos);
+    const std::size_t end = bytes.find_first_of("\r\n", pos);
     Line line;
-    if (nl == std::string_view::npos) {
+    if (end == std::string_view::npos) {
       line.text = std::string(bytes.substr(pos));
       pos = bytes.size();
     } else {
-      const bool cr = nl > pos && bytes[nl - 1] == '\r';
-      line.text = std::string(bytes.substr(pos, nl - pos - (cr ? 1 : 0)));
-      line.end = cr ? "\r\n" : "\n";
-      pos = nl + 1;
+      line.text = std::string(bytes.substr(pos, end - pos));
+      line.end = std::string(bytes.substr(end, LineEndLength(bytes, end)));
+      pos = end + line.end.size();
     }
     std::string name;
     if (HeaderName(line.text, name)) doc.sections_.push_back(Section{name, {}, {}});
@@ -75,8 +84,12 @@ std::string ProfileDocument::ValueOfLine(const std::string& text) {
 }
 
 void ProfileDocument::Index(std::size_t section) {
-  Section& s = sections_[section];
-  sectionIndex_[UpperCase(s.name)].push_back(section);
+  sectionIndex_[UpperCase(sections_[section].name)].push_back(section);
+  IndexKeys(sections_[section]);
+}
+
+void ProfileDocument::IndexKeys(Section& s) {
+  s.keyLine.clear();
   for (std::size_t l = 1; l < s.lines.size(); ++l) {
     const std::string key = KeyOfLine(s.lines[l].text);
     if (!key.empty()) s.keyLine.try_emplace(UpperCase(key), l);
@@ -102,16 +115,25 @@ std::string ProfileDocument::RawValue(std::string_view section, std::string_view
 
 std::string ProfileDocument::Value(std::string_view section, std::string_view key) const {
   std::string v = RawValue(section, key);
-  const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
   std::size_t first = 0;
   std::size_t last = v.size();
-  while (first < last && isSpace(v[first])) ++first;
-  while (last > first && isSpace(v[last - 1])) --last;
+  while (first < last && IsSpaceOrTab(v[first])) ++first;
+  while (last > first && IsSpaceOrTab(v[last - 1])) --last;
   if (last - first >= 2 && v[first] == '"' && v[last - 1] == '"') {
     ++first;
     --last;
   }
   return v.substr(first, last - first);
+}
+
+// The Windows functions also drop single quotes that enclose a value; one more
+// pair of double quotes keeps such a value whole for both readers.
+std::string ProfileDocument::Quoted(std::string_view value) {
+  std::string text = OneLine(value);
+  const bool blankEnds = !text.empty() && (IsSpaceOrTab(text.front()) || IsSpaceOrTab(text.back()));
+  const bool enclosed = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
+                        text.back() == text.front();
+  return blankEnds || enclosed ? "\"" + text + "\"" : text;
 }
 
 std::vector<std::string> ProfileDocument::Keys(std::string_view section) const {
@@ -142,16 +164,20 @@ bool ProfileDocument::SectionExists(std::string_view section) const {
   return s && !s->keyLine.empty();
 }
 
-ProfileDocument::Section& ProfileDocument::FindOrAppend(std::string_view section) {
-  const std::string upper = UpperCase(section);
-  if (const auto it = sectionIndex_.find(upper); it != sectionIndex_.end())
-    return sections_[it->second.back()];
-  // The line before the new header must end, or the header would join it.
+// The file's last line must end before anything is appended, or the next line would join it.
+void ProfileDocument::EndLastLine() {
   for (auto s = sections_.rbegin(); s != sections_.rend(); ++s) {
     if (s->lines.empty()) continue;  // tombstones
     if (s->lines.back().end.empty()) s->lines.back().end = kCrLf;
     break;
   }
+}
+
+ProfileDocument::Section& ProfileDocument::FindOrAppend(std::string_view section) {
+  const std::string upper = UpperCase(section);
+  if (const auto it = sectionIndex_.find(upper); it != sectionIndex_.end())
+    return sections_[it->second.back()];
+  EndLastLine();
   const std::string name = OneLine(section);
   sections_.push_back(Section{name, {Line{"[" + name + "]", std::string(kCrLf)}}, {}});
   sectionIndex_[upper].push_back(sections_.size() - 1);
@@ -186,18 +212,73 @@ void ProfileDocument::SetValue(std::string_view section, std::string_view key,
   s.keyLine.emplace(upper, at);
 }
 
-void ProfileDocument::EraseSection(std::string_view section) {
-  const auto it = sectionIndex_.find(UpperCase(section));
-  if (it == sectionIndex_.end()) return;
-  // The slot stays as an empty tombstone so that every other index stays
-  // valid. Other sections of the same name (a hand-edited file may hold them)
-  // keep their lines untouched but no longer answer to the name, so nothing
-  // written afterwards is merged into them.
-  Section& s = sections_[it->second.back()];
+void ProfileDocument::ReplaceKeys(
+    std::string_view section, const std::vector<std::pair<std::string, std::string>>& keyValues) {
+  const std::string upper = UpperCase(section);
+  Section old{OneLine(section), {Line{"[" + OneLine(section) + "]", std::string(kCrLf)}}, {}};
+  if (const auto it = sectionIndex_.find(upper); it != sectionIndex_.end()) {
+    old = std::move(sections_[it->second.back()]);
+    Erase(it->second.back());
+    it->second.pop_back();
+  }
+  // Lines that are no key stay in their order; the keys go where the first key stood.
+  std::vector<Line> lines{old.lines.front()};
+  std::unordered_map<std::string, Line> oldKeyLines;
+  std::size_t keysAt = 0;
+  for (std::size_t l = 1; l < old.lines.size(); ++l) {
+    const std::string key = KeyOfLine(old.lines[l].text);
+    if (key.empty()) {
+      lines.push_back(old.lines[l]);
+      continue;
+    }
+    if (keysAt == 0) keysAt = lines.size();
+    oldKeyLines.try_emplace(UpperCase(key), old.lines[l]);
+  }
+  std::vector<Line> keyLines;
+  std::unordered_map<std::string, std::size_t> placed;
+  for (const auto& [key, value] : keyValues) {
+    const std::string cleanKey = Trim(OneLine(key));
+    const std::string cleanValue = OneLine(value);
+    const std::string keyUpper = UpperCase(cleanKey);
+    // An unchanged line keeps its bytes; a changed one its line end.
+    Line line{cleanKey + "=" + cleanValue, std::string(kCrLf)};
+    if (const auto it = oldKeyLines.find(keyUpper); it != oldKeyLines.end()) {
+      line.end = it->second.end;
+      if (KeyOfLine(it->second.text) == cleanKey && ValueOfLine(it->second.text) == cleanValue)
+        line.text = it->second.text;
+    }
+    if (const auto [at, fresh] = placed.try_emplace(keyUpper, keyLines.size()); !fresh)
+      keyLines[at->second].text = line.text;
+    else
+      keyLines.push_back(std::move(line));
+  }
+  if (keyLines.empty() && lines.size() == 1) {
+    EraseSection(section);
+    return;
+  }
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(keysAt == 0 ? 1 : keysAt),
+               keyLines.begin(), keyLines.end());
+  for (std::size_t l = 0; l + 1 < lines.size(); ++l)
+    if (lines[l].end.empty()) lines[l].end = kCrLf;
+  EndLastLine();
+  sections_.push_back(Section{old.name, std::move(lines), {}});
+  Index(sections_.size() - 1);
+}
+
+void ProfileDocument::Erase(std::size_t section) {
+  // The slot stays as an empty tombstone so that every other index stays valid.
+  Section& s = sections_[section];
   s.lines.clear();
   s.keyLine.clear();
   s.erased = true;
   ++erasedCount_;
+}
+
+void ProfileDocument::EraseSection(std::string_view section) {
+  const auto it = sectionIndex_.find(UpperCase(section));
+  if (it == sectionIndex_.end()) return;
+  // A copy left behind would answer to the name again at the next start.
+  for (const std::size_t copy : it->second) Erase(copy);
   sectionIndex_.erase(it);
 }
 

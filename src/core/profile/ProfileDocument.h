@@ -1,11 +1,13 @@
 #pragma once
 // The lines of one profile file held in memory. Every line keeps its own bytes
-// and its own line end, so lines that no write touches are written back as
-// they were read (comments, blank lines, LF-only lines, spaces around "=").
+// and its own line end (CR LF, LF, CR or CR CR LF), so lines that no write
+// touches are written back as they were read (comments, blank lines, lines
+// without "=", spaces around "="). New lines end in CR LF.
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace rz {
@@ -18,6 +20,8 @@ class ProfileDocument {
   bool HasValue(std::string_view section, std::string_view key) const;
   // The value with blanks and one pair of enclosing quotes removed, as settings are read.
   std::string Value(std::string_view section, std::string_view key) const;
+  // What to store so that Value (and the Windows profile functions) give value back.
+  static std::string Quoted(std::string_view value);
   // The value exactly as stored after the "=": chunks of text keep their blanks.
   std::string RawValue(std::string_view section, std::string_view key) const;
   // Distinct names in first-write order.
@@ -26,6 +30,11 @@ class ProfileDocument {
   bool SectionExists(std::string_view section) const;
 
   void SetValue(std::string_view section, std::string_view key, std::string_view value);
+  // The section's keys become exactly these, in this order, and the section
+  // moves to the end of the file; its lines without a key go along unchanged.
+  void ReplaceKeys(std::string_view section,
+                   const std::vector<std::pair<std::string, std::string>>& keyValues);
+  // Every section of that name, duplicates of a hand-edited file included.
   void EraseSection(std::string_view section);
   // Erased sections leave empty slots behind until the document is parsed anew.
   bool MostlyErased() const { return erasedCount_ * 2 > sections_.size(); }
@@ -33,7 +42,7 @@ class ProfileDocument {
  private:
   struct Line {
     std::string text;
-    std::string end;  // "\r\n", "\n" or "" for a last line without one
+    std::string end;  // "\r\n", "\n", "\r", "\r\r\n" or "" for a last line without one
   };
   struct Section {
     std::string name;
@@ -45,6 +54,9 @@ class ProfileDocument {
   static std::string KeyOfLine(const std::string& text);
   static std::string ValueOfLine(const std::string& text);
   void Index(std::size_t section);
+  static void IndexKeys(Section& s);
+  void EndLastLine();
+  void Erase(std::size_t section);
   const Section* Find(std::string_view section) const;
   bool IsLive(std::size_t section) const;
   Section& FindOrAppend(std::string_view section);

@@ -8,9 +8,11 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <system_error>
 #include <variant>
 
 #include "core/errors/Errors.h"
+#include "core/profile/FileEncoding.h"
 #include "core/profile/ProfileDocument.h"
 
 namespace rz {
@@ -41,32 +43,42 @@ FileIdentity IdentityOf(const std::string& path) {
 struct SetOp {
   std::string section, key, value;
 };
+struct ReplaceKeysOp {
+  std::string section;
+  std::vector<std::pair<std::string, std::string>> keyValues;
+};
 struct EraseOp {
   std::string section;
 };
-using WriteOp = std::variant<SetOp, EraseOp>;
+using WriteOp = std::variant<SetOp, ReplaceKeysOp, EraseOp>;
 
 void Apply(ProfileDocument& doc, const WriteOp& op) {
   if (const auto* set = std::get_if<SetOp>(&op))
     doc.SetValue(set->section, set->key, set->value);
+  else if (const auto* replace = std::get_if<ReplaceKeysOp>(&op))
+    doc.ReplaceKeys(replace->section, replace->keyValues);
   else
     doc.EraseSection(std::get<EraseOp>(op).section);
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  std::string bytes;
+std::string SystemMessage(int error) { return std::generic_category().message(error); }
+
+// The errno of the call that failed, or 0 when the whole file was read.
+int ReadWholeFile(const std::string& path, std::string& bytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return bytes;
+  if (fd < 0) return errno;
   char buffer[65536];
+  int error = 0;
   for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
     if (n < 0) {
       if (errno == EINTR) continue;
+      error = errno;
       break;
     }
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  return bytes;
+  return error;
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -82,27 +94,44 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// Temporary file in the same folder, flushed, renamed over the target, folder flushed.
-bool ReplaceFile(const std::string& path, const std::string& bytes) {
+// ".NAME." and the six letters or digits mkostemp puts in place of "XXXXXX".
+constexpr std::size_t kTempSuffixLength = 6;
+
+std::string TempPrefix(const std::filesystem::path& target) {
+  return "." + target.filename().string() + ".";
+}
+
+bool IsTempFileName(std::string_view name, std::string_view prefix) {
+  if (name.size() != prefix.size() + kTempSuffixLength || !name.starts_with(prefix)) return false;
+  for (const char c : name.substr(prefix.size()))
+    if (!(c >= '0' && c <= '9') && !(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z')) return false;
+  return true;
+}
+
+// Temporary file in the same folder, flushed, renamed over the target, folder
+// flushed. Gives the errno of the call that failed, or 0.
+int ReplaceFile(const std::string& path, const std::string& bytes) {
   const std::filesystem::path target(path);
   const std::string folder = target.parent_path().string();
-  std::string temp = folder + "/." + target.filename().string() + ".XXXXXX";
+  std::string temp = folder + "/" + TempPrefix(target) + std::string(kTempSuffixLength, 'X');
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return errno;
   struct stat old {};
   const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0600;
-  const bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {
+  int error = 0;
+  if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
     ::unlink(temp.c_str());
-    return false;
+    return error;
   }
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
-  return true;
+  return 0;
 }
 
 // One parsed file shared by every ProfileFile of its path.
@@ -115,8 +144,15 @@ class CachedFile {
     return doc_;
   }
 
+  std::optional<EReadError> ReadProblem() {
+    Refresh();
+    if (problem_.empty()) return std::nullopt;
+    return EReadError(path_, problem_);
+  }
+
   void Write(const WriteOp& op) {
     Refresh();
+    if (!problem_.empty()) throw Refusal();
     Apply(doc_, op);
     pending_.push_back(op);
     if (batchDepth_ == 0) Commit();
@@ -137,10 +173,27 @@ class CachedFile {
   // A change on disk by someone else wins over the copy held here; writes not
   // yet on disk are applied again on top of it.
   void Refresh() {
+    if (!problem_.empty()) return;  // unreadable for the rest of the run
     const FileIdentity now = IdentityOf(path_);
     if (loaded_ && !racy_ && now == identity_) return;
     const timespec readAt = WallClock();
-    doc_ = ProfileDocument::Parse(now.exists ? ReadWholeFile(path_) : std::string());
+    DecodedFile file;
+    if (now.exists) {
+      std::string bytes;
+      const int error = ReadWholeFile(path_, bytes);
+      if (error == 0)
+        file = DecodeFileBytes(bytes);
+      else if (error != ENOENT)  // a file removed since it was looked at is simply gone
+        file.problem = SystemMessage(error);
+    }
+    if (!file.problem.empty()) {
+      // Anything written from here on would replace what could not be read.
+      problem_ = file.problem;
+      doc_ = ProfileDocument();
+      return;
+    }
+    doc_ = ProfileDocument::Parse(file.text);
+    encoding_ = file.encoding;
     for (const WriteOp& op : pending_) Apply(doc_, op);
     identity_ = now;
     loaded_ = true;
@@ -166,20 +219,28 @@ class CachedFile {
     if (--batchDepth_ == 0 && !pending_.empty()) Commit();
   }
 
+  EWriteError Refusal() const {
+    return EWriteError(path_, "El archivo no se pudo leer (" + problem_ + ") y no se escribe.");
+  }
+
   void Commit() {
     Refresh();
-    const std::string bytes = doc_.Serialize();
-    const bool replaced = ReplaceFile(path_, bytes);
+    if (!problem_.empty()) {
+      pending_.clear();
+      throw Refusal();
+    }
+    const std::string text = doc_.Serialize();
+    const int error = ReplaceFile(path_, EncodeFileText(text, encoding_));
     pending_.clear();
-    if (!replaced) {
+    if (error != 0) {
       loaded_ = false;  // the next access reads what really is on disk
-      throw EWriteError(path_);
+      throw EWriteError(path_, SystemMessage(error));
     }
     identity_ = IdentityOf(path_);
     racy_ = false;  // what is on disk is exactly what was just written
     // Every note save erases its section and writes it anew; a long session
     // would otherwise keep one empty slot per save.
-    if (doc_.MostlyErased()) doc_ = ProfileDocument::Parse(bytes);
+    if (doc_.MostlyErased()) doc_ = ProfileDocument::Parse(text);
   }
 
   std::string path_;
@@ -187,6 +248,8 @@ class CachedFile {
   FileIdentity identity_;
   bool loaded_ = false;
   bool racy_ = false;
+  FileEncoding encoding_ = FileEncoding::Cp1252;
+  std::string problem_;  // why the file could not be read; it is never written then
   int batchDepth_ = 0;
   std::vector<WriteOp> pending_;
 };
@@ -212,6 +275,10 @@ std::string AbsoluteName(std::string_view fileName) {
 ProfileFile::ProfileFile(std::string_view fileName) : fileName_(AbsoluteName(fileName)) {}
 
 bool ProfileFile::Exists() const { return IdentityOf(fileName_).exists; }
+
+std::optional<EReadError> ProfileFile::ReadProblem() const {
+  return Cached(fileName_).ReadProblem();
+}
 
 std::string ProfileFile::ReadValue(std::string_view section, std::string_view key,
                                    std::string_view defaultValue) const {
@@ -247,7 +314,13 @@ std::vector<std::string> ProfileFile::ReadSectionValues(std::string_view section
 
 void ProfileFile::WriteValue(std::string_view section, std::string_view key,
                              std::string_view value) {
-  Cached(fileName_).Write(SetOp{std::string(section), std::string(key), std::string(value)});
+  Cached(fileName_).Write(
+      SetOp{std::string(section), std::string(key), ProfileDocument::Quoted(value)});
+}
+
+void ProfileFile::ReplaceSectionKeys(
+    std::string_view section, const std::vector<std::pair<std::string, std::string>>& keyValues) {
+  Cached(fileName_).Write(ReplaceKeysOp{std::string(section), keyValues});
 }
 
 void ProfileFile::EraseSection(std::string_view section) {
@@ -256,6 +329,20 @@ void ProfileFile::EraseSection(std::string_view section) {
 
 void ProfileFile::WriteAsOne(const std::function<void()>& writes) {
   Cached(fileName_).WriteAsOne(writes);
+}
+
+// A leftover that cannot be removed only takes room: nothing reads it.
+void ProfileFile::RemoveLeftoverTempFiles() const {
+  const std::filesystem::path target(fileName_);
+  const std::string prefix = TempPrefix(target);
+  std::error_code ec;
+  std::filesystem::directory_iterator entry(target.parent_path(), ec);
+  for (; !ec && entry != std::filesystem::directory_iterator(); entry.increment(ec)) {
+    std::error_code ignored;
+    if (IsTempFileName(entry->path().filename().string(), prefix) &&
+        entry->symlink_status(ignored).type() == std::filesystem::file_type::regular)
+      std::filesystem::remove(entry->path(), ignored);
+  }
 }
 
 }  // namespace rz

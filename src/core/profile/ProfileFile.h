@@ -7,10 +7,18 @@
 // byte for byte. Parsed files are shared by every ProfileFile of the same
 // path and re-read whenever the file on disk changed, so nothing stale is ever
 // written back over someone else's change.
+//
+// A file that exists but cannot be read whole, or whose bytes make no sense
+// (see FileEncoding), is unreadable for the rest of the run: it reads as empty
+// and every write to it is refused, so what it holds is never overwritten.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "core/errors/Errors.h"
 
 namespace rz {
 
@@ -20,6 +28,8 @@ class ProfileFile {
 
   const std::string& FileName() const { return fileName_; }
   bool Exists() const;
+  // Why the file could not be read; nothing when it could, or when it does not exist.
+  std::optional<EReadError> ReadProblem() const;
 
   std::string ReadValue(std::string_view section, std::string_view key,
                         std::string_view defaultValue = {}) const;
@@ -30,14 +40,23 @@ class ProfileFile {
   // "key=value" for every key whose stored value is not empty, in file order.
   std::vector<std::string> ReadSectionValues(std::string_view section) const;
 
-  // Both throw EWriteError when the file cannot be replaced.
+  // Each throws EWriteError when the file cannot be replaced or was unreadable.
+  // A value is stored so that ReadValue gives it back exactly.
   void WriteValue(std::string_view section, std::string_view key, std::string_view value);
+  // The section's keys become exactly these raw values (see ProfileDocument::ReplaceKeys).
+  void ReplaceSectionKeys(std::string_view section,
+                          const std::vector<std::pair<std::string, std::string>>& keyValues);
+  // Every section of that name.
   void EraseSection(std::string_view section);
 
   // Runs writes as one replacement of the file: everything they wrote is on
   // disk when it returns, including when they throw. Calls may nest; the
   // outermost one writes.
   void WriteAsOne(const std::function<void()>& writes);
+
+  // Removes the temporary files that interrupted saves of this file left
+  // beside it. Only for the one running instance, which is the only writer.
+  void RemoveLeftoverTempFiles() const;
 
  private:
   std::string fileName_;
