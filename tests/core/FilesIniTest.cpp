@@ -49,8 +49,9 @@ TEST_F(FilesIniTest, RewritingTextKeepsOtherKeysAndDropsEmptyOnes) {
   WriteBytes(File(),
              "[N]\r\nPOSX=5\r\nEMPTY=\r\nDATOS0=old\r\nDATOS1=old\r\nTITULO=t\r\n[M]\r\nX=1\r\n");
   WriteIniText(Base(), "N", "DATOS", "INI", "new");
-  // The rewritten section moves to the end of the file; other sections stay untouched.
-  EXPECT_EQ(ReadBytes(File()), "[M]\r\nX=1\r\n[N]\r\nPOSX=5\r\nTITULO=t\r\nDATOS0=new\r\n");
+  // The rewritten section moves to the end of the file, its text where the old
+  // text began (so saving again writes the same bytes); other sections stay untouched.
+  EXPECT_EQ(ReadBytes(File()), "[M]\r\nX=1\r\n[N]\r\nPOSX=5\r\nDATOS0=new\r\nTITULO=t\r\n");
   WriteIniText(Base(), "N", "DATOS", "INI", "");
   EXPECT_EQ(ReadText("N"), "");
   EXPECT_EQ(ReadIniString(Base(), "N", "POSX", "INI"), "5");
@@ -105,7 +106,7 @@ TEST_F(FilesIniTest, RewritingTextKeepsEveryLineThatIsNoKey) {
   WriteIniText(Base(), "N", "DATOS", "INI", "new");
   EXPECT_EQ(ReadBytes(File()),
             "[M]\r\nX=1\r\n"
-            "[N]\n; mine\nPOSX=5\nTITULO = t \nDATOS0=new\nrecordar llamar\r\n\n");
+            "[N]\n; mine\nPOSX=5\nDATOS0=new\nTITULO = t \nrecordar llamar\r\n\n");
   EXPECT_EQ(ReadText("N"), "new");
   // With no key left the section goes, unless it holds lines that are no key.
   WriteIniSection(Base(), "N", {}, "INI");

@@ -1,5 +1,7 @@
 #include "core/profile/FilesIni.h"
 
+#include <algorithm>
+
 #include "core/profile/ProfileFile.h"
 #include "core/text/Utiles.h"
 
@@ -63,14 +65,21 @@ void WriteIniText(std::string_view basePath, std::string_view section, std::stri
   Lines lines;
   ReadIniSection(basePath, section, lines, extension);
   // Exactly the keys that ReadIniText takes as chunks go, whatever their letter
-  // case, so an old chunk can never be read back into the new text.
-  std::erase_if(lines, [&](const std::string& line) {
+  // case, so an old chunk can never be read back into the new text. The new
+  // chunks stand where the old ones began, so saving the same note again
+  // writes the same bytes.
+  const auto isChunk = [&](const std::string& line) {
     return IsTextChunkKey(SplitIniLine(line).first, prefix);
-  });
+  };
+  const auto firstChunk = std::find_if(lines.begin(), lines.end(), isChunk) - lines.begin();
+  std::erase_if(lines, isChunk);
   const std::string joined = ReplaceText(text, "\r\n", kLineBreakMarker, false);
+  Lines chunks;
   for (std::size_t n = 0; n * kChunkLength < joined.size(); ++n)
-    lines.push_back(std::string(prefix) + std::to_string(n) + "=" +
-                    joined.substr(n * kChunkLength, kChunkLength));
+    chunks.push_back(std::string(prefix) + std::to_string(n) + "=" +
+                     joined.substr(n * kChunkLength, kChunkLength));
+  lines.insert(lines.begin() + std::min<std::ptrdiff_t>(firstChunk, lines.size()), chunks.begin(),
+               chunks.end());
   WriteIniSection(basePath, section, lines, extension);
 }
 
