@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 #include "core/errors/Errors.h"
 #include "core/text/Convert.h"
 #include "core/text/Cp1252.h"
@@ -102,6 +105,58 @@ TEST(Cp1252, CharactersOutsideTheCodePageSurviveARoundTrip) {
   std::string all;
   for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
   EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+}
+
+TEST(Cp1252, TypedTextThatLooksLikeTheEscapeComesBackAsTyped) {
+  const std::string texts[] = {
+      "",
+      "<<U+263A>>",
+      "<<U+263a>>",
+      "<<U+0041>>",
+      "<<U+003C>>",
+      "<<U+003C>><U+263A>>",
+      "<<U+003C>><<U+263A>>",
+      "<<<U+263A>>>",
+      "<<U+<<U+263A>>>>",
+      "<<U+263A>><<U+263A>>",
+      "<<U+1F600>>",
+      "<<U+10FFFF>>",
+      "<<U+110000>>",
+      "<<U+1234567>>",
+      "<<U+D800>>",
+      "<<U+ZZZZ>>",
+      "<<U+",
+      "<<U+263A",
+      "<<U+263A>",
+      "<<",
+      "texto<<",
+      "<U+263A>>",
+      "<<CRCF>>",
+      "<<U+263A>>\u263A☺",
+      "☺<<U+263A>>☺",
+      "<☺<U+263A>>",
+      "<<U+263A>>😀<<U+1F600>>",
+      "😀𐀀􏿿�￿",
+      "Miércoles <<U+00E9>> € <<U+20AC>>",
+  };
+  for (const std::string& text : texts) {
+    const std::string stored = Utf8ToCp1252(text);
+    EXPECT_EQ(Cp1252ToUtf8(stored), text) << "stored as " << stored;
+  }
+  // Texts made of the escape's own pieces, at random but the same each run.
+  const std::string pieces[] = {"<", ">", "U", "+", "0", "3", "C", "2", "6", "A", "\u263A", "<<U+"};
+  std::mt19937 random(20240601);
+  for (int run = 0; run < 20000; ++run) {
+    std::string text;
+    const int count = static_cast<int>(random() % 16);
+    for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+    ASSERT_EQ(Cp1252ToUtf8(Utf8ToCp1252(text)), text) << "stored as " << Utf8ToCp1252(text);
+  }
+  // Bytes that are not UTF-8 (here an encoded surrogate) are stored as U+FFFD.
+  EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252("a\xED\xA0\x80z")), "a\uFFFD\uFFFD\uFFFDz");
+  // Only the "<" that would begin an escape is itself escaped.
+  EXPECT_EQ(Utf8ToCp1252("<<U+263A>>"), "<<U+003C>><U+263A>>");
+  EXPECT_EQ(Utf8ToCp1252("<<U+ZZZZ>> << <U+263A>>"), "<<U+ZZZZ>> << <U+263A>>");
 }
 
 }  // namespace
