@@ -34,9 +34,13 @@ int HexDigitValue(char c) {
 }
 
 std::string BytesFromLowFirstHex(std::string_view hex) {
+  if (hex.size() % 2 != 0) {
+    throw EConvertError("'" + std::string(hex.substr(hex.size() - 1)) +
+                        "' at the end is a hexadecimal digit without its pair");
+  }
   std::string bytes;
   bytes.reserve(hex.size() / 2);
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
     const int low = HexDigitValue(hex[i]);
     const int high = HexDigitValue(hex[i + 1]);
     if (low < 0 || high < 0) {
