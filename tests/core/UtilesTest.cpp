@@ -89,6 +89,13 @@ TEST(Convert, StrToIntForms) {
   EXPECT_EQ(StrToIntDef("x", 9), 9);
 }
 
+TEST(Convert, HexDigitValueTakesBothLetterCases) {
+  const std::pair<char, int> cases[] = {{'0', 0},  {'9', 9},  {'A', 10},  {'f', 15},   {'F', 15},
+                                        {'/', -1}, {':', -1}, {'@', -1},  {'G', -1},   {'`', -1},
+                                        {'g', -1}, {' ', -1}, {'\0', -1}, {'\xC1', -1}};
+  for (const auto& [c, value] : cases) EXPECT_EQ(HexDigitValue(c), value) << c;
+}
+
 TEST(Cp1252, AccentsAndEuroAreSingleBytes) {
   EXPECT_EQ(Utf8ToCp1252("Mi\u00E9rcoles \u20AC \u00F1"), "Mi\xE9rcoles \x80 \xF1");
   EXPECT_EQ(Cp1252ToUtf8("Mi\xE9rcoles \x80 \xF1"), "Mi\u00E9rcoles \u20AC \u00F1");

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/errors/Errors.h"
+#include "core/text/Convert.h"
 
 namespace rz {
 namespace {
@@ -25,13 +26,6 @@ std::uint16_t NextKey(std::uint16_t keyRegister, std::uint8_t scrambled) {
 
 // The number of bytes that go through the key stream is held in 8 bits.
 std::size_t KeyStreamLength(std::string_view text) { return text.size() % 256; }
-
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 std::string BytesFromLowFirstHex(std::string_view hex) {
   if (hex.size() % 2 != 0) {

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/text/Convert.h"
+
 namespace rz {
 namespace {
 
@@ -90,8 +92,8 @@ std::optional<char32_t> EscapeFormAt(std::string_view s, std::size_t pos, std::s
   char32_t cp = 0;
   int digits = 0;
   for (; i < s.size() && digits < 6; ++i, ++digits) {
-    const char c = s[i];
-    int v = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    // Escapes are written with upper-case digits; other text is not an escape.
+    const int v = s[i] >= 'a' && s[i] <= 'f' ? -1 : HexDigitValue(s[i]);
     if (v < 0) break;
     cp = cp * 16 + static_cast<char32_t>(v);
   }
