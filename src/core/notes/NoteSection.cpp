@@ -15,8 +15,6 @@
 namespace rz {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
-
 // One step of a load or a save: the key it starts with names it in messages.
 struct SectionStep {
   NoteStep step;

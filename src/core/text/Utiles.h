@@ -6,6 +6,9 @@
 
 namespace rz {
 
+// The line end of every file the program writes.
+inline constexpr std::string_view kCrLf = "\r\n";
+
 // Windows-1252 upper case, accented letters included (á -> Á, ñ -> Ñ, ÿ -> Ÿ).
 char UpperChar(char c);
 std::string UpperCase(std::string_view text);
