@@ -14,8 +14,10 @@ namespace {
 TEST(Utiles, PaddingAndReplacing) {
   EXPECT_EQ(PadLeft("42", 4), "  42");
   EXPECT_EQ(PadLeft("12345", 3), "123");
-  EXPECT_EQ(PadLeftZeros("7", 3), "007");
-  EXPECT_EQ(PadLeftZeros("1 2", 5), "00102");
+  EXPECT_EQ(ZeroPadded(7, 3), "007");
+  EXPECT_EQ(ZeroPadded(12345, 3), "12345");
+  EXPECT_EQ(ZeroPadded(-7, 3), "-007");
+  EXPECT_EQ(ZeroPadded(0, 0), "0");
   EXPECT_EQ(ReplaceChar("a-b-c", '-', '+'), "a+b+c");
   EXPECT_EQ(ReplaceText("ab<<crcf>>cd<<CRCF>>", "<<CRCF>>", "\r\n", true), "ab\r\ncd\r\n");
   EXPECT_EQ(ReplaceText("ab<<crcf>>", "<<CRCF>>", "\r\n", false), "ab<<crcf>>");

@@ -33,14 +33,6 @@ bool HasElement(const std::vector<Token>& tokens, std::initializer_list<Element>
 
 // ---- Writing ----------------------------------------------------------------
 
-std::string ZeroPadded(int value, int digits) {
-  std::string text = std::to_string(value);
-  if (text.size() < static_cast<std::size_t>(digits)) {
-    text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
-  }
-  return text;
-}
-
 struct DecodedValue {
   DateParts Date;
   TimeParts Time;

@@ -68,7 +68,7 @@ NoteSection::NoteSection(std::string basePath, std::string noteId, std::string e
 
 std::string NoteSection::NewNoteId(TDateTime now, std::int32_t random) {
   return "REZUR--> " + FormatDateTime("dd/mm/yy", now) + " " + FormatDateTime("hh:mm:ss", now) +
-         PadLeftZeros(std::to_string(random), 14);
+         ZeroPadded(random, 14);
 }
 
 std::string NoteSection::NewNoteId() {
