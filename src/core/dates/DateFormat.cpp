@@ -408,6 +408,19 @@ std::string BuildPattern(const StrftimeForm& form, char separator, char separato
   return Trim(pattern);
 }
 
+// The time separator and "ss" right after the last minutes element of a pattern
+// that has no seconds.
+std::string WithSeconds(std::string_view pattern) {
+  const std::vector<Token> tokens = TokenizeDatePattern(pattern);
+  if (HasElement(tokens, {Element::Second})) return std::string(pattern);
+  const auto minute = std::find_if(tokens.rbegin(), tokens.rend(), [](const Token& token) {
+    return token.Kind == Element::Minute;
+  });
+  if (minute == tokens.rend()) return std::string(pattern);
+  return std::string(pattern.substr(0, minute->End)) + ":ss" +
+         std::string(pattern.substr(minute->End));
+}
+
 bool IsPlainCLocale(std::string_view name) {
   return name == "C" || name == "POSIX" || name.substr(0, 2) == "C.";
 }
@@ -472,23 +485,6 @@ std::string WidenYear(std::string_view pattern) {
   }
   return pattern.empty() ? "yyyy" : std::string(pattern) + "/yyyy";
 }
-
-namespace {
-
-// The time separator and "ss" right after the last minutes element of a pattern
-// that has no seconds.
-std::string WithSeconds(std::string_view pattern) {
-  const std::vector<Token> tokens = TokenizeDatePattern(pattern);
-  if (HasElement(tokens, {Element::Second})) return std::string(pattern);
-  const auto minute = std::find_if(tokens.rbegin(), tokens.rend(), [](const Token& token) {
-    return token.Kind == Element::Minute;
-  });
-  if (minute == tokens.rend()) return std::string(pattern);
-  return std::string(pattern.substr(0, minute->End)) + ":ss" +
-         std::string(pattern.substr(minute->End));
-}
-
-}  // namespace
 
 DateSettings StoredDateSettings(DateSettings localeSettings) {
   localeSettings.ShortDateFormat = WidenYear(localeSettings.ShortDateFormat);
