@@ -298,6 +298,8 @@ TEST_F(Dates, ReadersAcceptShortFieldsAndTwoDigitYears) {
     EXPECT_EQ(StrToDateTime(text), expected) << text;
   }
   EXPECT_EQ(StrToDateTime("5/3/2003 7:08:09"), EncodeDate(2003, 3, 5) + EncodeTime(7, 8, 9));
+  // Locales whose time form has no seconds wrote alarms without them.
+  EXPECT_EQ(StrToDateTime("5/3/2003 7:08"), EncodeDate(2003, 3, 5) + EncodeTime(7, 8, 0));
   DateSettings::SetCurrent(Settings("dd mmm yyyy", '/', "hh:mm:ss", ':'));
   EXPECT_EQ(StrToDate("23 dic 2002"), EncodeDate(2002, 12, 23));
 }
@@ -322,7 +324,6 @@ TEST_F(Dates, ReadersRejectWhatIsNotADate) {
       "23/12/2002 14:60:00",
       "23/12/2002 14:05:60",
       "23/12/2002 14:05:09 x",
-      "23/12/2002 14:05",
       "23/12/2002 14",
       std::string("23/12/2002\0", 11),
       std::string("\0", 1),

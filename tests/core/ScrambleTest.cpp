@@ -93,15 +93,12 @@ TEST(Scramble, HexFormIsLowDigitFirst) {
   EXPECT_EQ(DecryptFromHex("", key), "");
 }
 
-TEST(Scramble, DecryptFromHexIgnoresAnUnpairedLastCharacter) {
-  const std::string hex = EncryptToHex("secreto", 999, InnerKey);
-  EXPECT_EQ(DecryptFromHex(hex + "7", 999), "secreto");
-  EXPECT_EQ(DecryptFromHex(hex + "Z", 999), "secreto");
-  EXPECT_EQ(DecryptFromHex("5", 999), "");
-}
-
 TEST(Scramble, DecryptFromHexRejectsTextThatIsNotHexadecimal) {
-  const std::string bad[] = {"G1", "1G", "A3 0", "0x", "--", std::string("\0\0", 2), "A3\xC3\xA9"};
+  // A digit without its pair is a damaged text, never a shorter one.
+  const std::string hex = EncryptToHex("secreto", 999, InnerKey);
+  const std::string bad[] = {
+      "G1",         "1G",      "A3 0",    "0x", "--",         std::string("\0\0", 2),
+      "A3\xC3\xA9", hex + "7", hex + "Z", "5",  hex.substr(1)};
   for (const std::string& text : bad) {
     EXPECT_THROW(DecryptFromHex(text, 1), EConvertError) << text;
   }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 #include "core/errors/Errors.h"
 #include "core/text/Convert.h"
 #include "core/text/Cp1252.h"
@@ -11,8 +14,10 @@ namespace {
 TEST(Utiles, PaddingAndReplacing) {
   EXPECT_EQ(PadLeft("42", 4), "  42");
   EXPECT_EQ(PadLeft("12345", 3), "123");
-  EXPECT_EQ(PadLeftZeros("7", 3), "007");
-  EXPECT_EQ(PadLeftZeros("1 2", 5), "00102");
+  EXPECT_EQ(ZeroPadded(7, 3), "007");
+  EXPECT_EQ(ZeroPadded(12345, 3), "12345");
+  EXPECT_EQ(ZeroPadded(-7, 3), "-007");
+  EXPECT_EQ(ZeroPadded(0, 0), "0");
   EXPECT_EQ(ReplaceChar("a-b-c", '-', '+'), "a+b+c");
   EXPECT_EQ(ReplaceText("ab<<crcf>>cd<<CRCF>>", "<<CRCF>>", "\r\n", true), "ab\r\ncd\r\n");
   EXPECT_EQ(ReplaceText("ab<<crcf>>", "<<CRCF>>", "\r\n", false), "ab<<crcf>>");
@@ -86,6 +91,13 @@ TEST(Convert, StrToIntForms) {
   EXPECT_EQ(StrToIntDef("x", 9), 9);
 }
 
+TEST(Convert, HexDigitValueTakesBothLetterCases) {
+  const std::pair<char, int> cases[] = {{'0', 0},  {'9', 9},  {'A', 10},  {'f', 15},   {'F', 15},
+                                        {'/', -1}, {':', -1}, {'@', -1},  {'G', -1},   {'`', -1},
+                                        {'g', -1}, {' ', -1}, {'\0', -1}, {'\xC1', -1}};
+  for (const auto& [c, value] : cases) EXPECT_EQ(HexDigitValue(c), value) << c;
+}
+
 TEST(Cp1252, AccentsAndEuroAreSingleBytes) {
   EXPECT_EQ(Utf8ToCp1252("Mi\u00E9rcoles \u20AC \u00F1"), "Mi\xE9rcoles \x80 \xF1");
   EXPECT_EQ(Cp1252ToUtf8("Mi\xE9rcoles \x80 \xF1"), "Mi\u00E9rcoles \u20AC \u00F1");
@@ -102,6 +114,58 @@ TEST(Cp1252, CharactersOutsideTheCodePageSurviveARoundTrip) {
   std::string all;
   for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
   EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+}
+
+TEST(Cp1252, TypedTextThatLooksLikeTheEscapeComesBackAsTyped) {
+  const std::string texts[] = {
+      "",
+      "<<U+263A>>",
+      "<<U+263a>>",
+      "<<U+0041>>",
+      "<<U+003C>>",
+      "<<U+003C>><U+263A>>",
+      "<<U+003C>><<U+263A>>",
+      "<<<U+263A>>>",
+      "<<U+<<U+263A>>>>",
+      "<<U+263A>><<U+263A>>",
+      "<<U+1F600>>",
+      "<<U+10FFFF>>",
+      "<<U+110000>>",
+      "<<U+1234567>>",
+      "<<U+D800>>",
+      "<<U+ZZZZ>>",
+      "<<U+",
+      "<<U+263A",
+      "<<U+263A>",
+      "<<",
+      "texto<<",
+      "<U+263A>>",
+      "<<CRCF>>",
+      "<<U+263A>>\u263A☺",
+      "☺<<U+263A>>☺",
+      "<☺<U+263A>>",
+      "<<U+263A>>😀<<U+1F600>>",
+      "😀𐀀􏿿�￿",
+      "Miércoles <<U+00E9>> € <<U+20AC>>",
+  };
+  for (const std::string& text : texts) {
+    const std::string stored = Utf8ToCp1252(text);
+    EXPECT_EQ(Cp1252ToUtf8(stored), text) << "stored as " << stored;
+  }
+  // Texts made of the escape's own pieces, at random but the same each run.
+  const std::string pieces[] = {"<", ">", "U", "+", "0", "3", "C", "2", "6", "A", "\u263A", "<<U+"};
+  std::mt19937 random(20240601);
+  for (int run = 0; run < 20000; ++run) {
+    std::string text;
+    const int count = static_cast<int>(random() % 16);
+    for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+    ASSERT_EQ(Cp1252ToUtf8(Utf8ToCp1252(text)), text) << "stored as " << Utf8ToCp1252(text);
+  }
+  // Bytes that are not UTF-8 (here an encoded surrogate) are stored as U+FFFD.
+  EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252("a\xED\xA0\x80z")), "a\uFFFD\uFFFD\uFFFDz");
+  // Only the "<" that would begin an escape is itself escaped.
+  EXPECT_EQ(Utf8ToCp1252("<<U+263A>>"), "<<U+003C>><U+263A>>");
+  EXPECT_EQ(Utf8ToCp1252("<<U+ZZZZ>> << <U+263A>>"), "<<U+ZZZZ>> << <U+263A>>");
 }
 
 }  // namespace

@@ -33,14 +33,6 @@ bool HasElement(const std::vector<Token>& tokens, std::initializer_list<Element>
 
 // ---- Writing ----------------------------------------------------------------
 
-std::string ZeroPadded(int value, int digits) {
-  std::string text = std::to_string(value);
-  if (text.size() < static_cast<std::size_t>(digits)) {
-    text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
-  }
-  return text;
-}
-
 struct DecodedValue {
   DateParts Date;
   TimeParts Time;
@@ -200,18 +192,26 @@ bool ReadToken(const std::vector<Token>& tokens, std::size_t index, std::string_
   return slot.has_value();
 }
 
-bool ReadPattern(std::string_view pattern, std::string_view text, std::size_t& pos,
-                 ReadFields& fields, const DateSettings& settings) {
-  const std::vector<Token> tokens = TokenizeDatePattern(pattern);
-  for (std::size_t index = 0; index < tokens.size(); ++index) {
-    if (!ReadToken(tokens, index, text, pos, fields, settings)) return false;
-  }
-  return true;
-}
-
 bool AtEnd(std::string_view text, std::size_t pos) {
   SkipSpaces(text, pos);
   return pos == text.size();
+}
+
+enum class Ending { Whole, MayStopAfterMinutes };
+
+// A stored time may stop after its minutes: the time forms without seconds of
+// some locales wrote none.
+bool ReadPattern(std::string_view pattern, std::string_view text, std::size_t& pos,
+                 ReadFields& fields, const DateSettings& settings, Ending ending = Ending::Whole) {
+  const std::vector<Token> tokens = TokenizeDatePattern(pattern);
+  for (std::size_t index = 0; index < tokens.size(); ++index) {
+    if (!ReadToken(tokens, index, text, pos, fields, settings)) return false;
+    if (ending == Ending::MayStopAfterMinutes && tokens[index].Kind == Element::Minute &&
+        AtEnd(text, pos)) {
+      return true;
+    }
+  }
+  return true;
 }
 
 // One or two digits: the year within 50 years of the current one.
@@ -408,6 +408,19 @@ std::string BuildPattern(const StrftimeForm& form, char separator, char separato
   return Trim(pattern);
 }
 
+// The time separator and "ss" right after the last minutes element of a pattern
+// that has no seconds.
+std::string WithSeconds(std::string_view pattern) {
+  const std::vector<Token> tokens = TokenizeDatePattern(pattern);
+  if (HasElement(tokens, {Element::Second})) return std::string(pattern);
+  const auto minute = std::find_if(tokens.rbegin(), tokens.rend(), [](const Token& token) {
+    return token.Kind == Element::Minute;
+  });
+  if (minute == tokens.rend()) return std::string(pattern);
+  return std::string(pattern.substr(0, minute->End)) + ":ss" +
+         std::string(pattern.substr(minute->End));
+}
+
 bool IsPlainCLocale(std::string_view name) {
   return name == "C" || name == "POSIX" || name.substr(0, 2) == "C.";
 }
@@ -473,10 +486,14 @@ std::string WidenYear(std::string_view pattern) {
   return pattern.empty() ? "yyyy" : std::string(pattern) + "/yyyy";
 }
 
+DateSettings StoredDateSettings(DateSettings localeSettings) {
+  localeSettings.ShortDateFormat = WidenYear(localeSettings.ShortDateFormat);
+  localeSettings.LongTimeFormat = WithSeconds(localeSettings.LongTimeFormat);
+  return localeSettings;
+}
+
 void InstallLocaleDateSettings() {
-  DateSettings settings = DateSettings::FromLocale();
-  settings.ShortDateFormat = WidenYear(settings.ShortDateFormat);
-  DateSettings::SetCurrent(settings);
+  DateSettings::SetCurrent(StoredDateSettings(DateSettings::FromLocale()));
 }
 
 std::string FormatDateTime(std::string_view pattern, TDateTime value,
@@ -517,9 +534,12 @@ TDateTime StrToDateTime(std::string_view text) {
   const DateSettings& settings = DateSettings::Current();
   ReadFields fields;
   std::size_t pos = 0;
-  const bool read =
-      ReadPattern(settings.ShortDateFormat, text, pos, fields, settings) &&
-      (AtEnd(text, pos) || ReadPattern(settings.LongTimeFormat, text, pos, fields, settings));
+  // The blank the writer puts between the date and the time is read before the
+  // time, whose form may begin with a word ("kl. 20.57").
+  const bool read = ReadPattern(settings.ShortDateFormat, text, pos, fields, settings) &&
+                    (AtEnd(text, pos) || (MatchLiteral(text, pos, " ") &&
+                                          ReadPattern(settings.LongTimeFormat, text, pos, fields,
+                                                      settings, Ending::MayStopAfterMinutes)));
   if (!read || !AtEnd(text, pos)) throw NotValid(text, What);
   return ComposeDateTime(DateFromFields(fields, text, What), TimeFromFields(fields, text, What));
 }

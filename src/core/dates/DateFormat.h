@@ -40,7 +40,12 @@ struct DateSettings {
 // any year gets "/yyyy" at its end, so stored dates always keep their year.
 std::string WidenYear(std::string_view pattern);
 
-// Start-up: the locale's settings, the short date format widened, made current.
+// The settings stored dates are written in under a locale of the given settings:
+// the short date format widened, and the long time format given seconds after its
+// minutes when it has none, so that every stored date and alarm reads back whole.
+DateSettings StoredDateSettings(DateSettings localeSettings);
+
+// Start-up: the stored settings of the user's locale, made current.
 void InstallLocaleDateSettings();
 
 std::string FormatDateTime(std::string_view pattern, TDateTime value,
@@ -55,7 +60,8 @@ std::string DateTimeToStr(TDateTime value);
 // Read what the writers above write under the current settings: the fields in the
 // order of the short date format, leading zeros optional, a year of one or two
 // digits put within 50 years of today; StrToDateTime also takes an optional time
-// in the long time format. Anything else throws EConvertError.
+// in the long time format, which may stop after its minutes. Anything else throws
+// EConvertError.
 TDateTime StrToDate(std::string_view text);
 TDateTime StrToDateTime(std::string_view text);
 

@@ -15,8 +15,6 @@
 namespace rz {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
-
 // One step of a load or a save: the key it starts with names it in messages.
 struct SectionStep {
   NoteStep step;
@@ -70,7 +68,7 @@ NoteSection::NoteSection(std::string basePath, std::string noteId, std::string e
 
 std::string NoteSection::NewNoteId(TDateTime now, std::int32_t random) {
   return "REZUR--> " + FormatDateTime("dd/mm/yy", now) + " " + FormatDateTime("hh:mm:ss", now) +
-         PadLeftZeros(std::to_string(random), 14);
+         ZeroPadded(random, 14);
 }
 
 std::string NoteSection::NewNoteId() {

@@ -15,7 +15,7 @@ constexpr std::string_view kMailOut = "MAILOUT";
 constexpr std::string_view kColores = "COLORES";
 constexpr std::string_view kVisual = "VISUAL";
 
-std::string PaletteKey(int button) { return PadLeftZeros(std::to_string(button), 3); }
+std::string PaletteKey(int button) { return ZeroPadded(button, 3); }
 
 }  // namespace
 

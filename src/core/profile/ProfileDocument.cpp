@@ -5,8 +5,6 @@
 namespace rz {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
-
 bool IsComment(const std::string& text) {
   const std::string t = Trim(text);
   return !t.empty() && (t[0] == ';' || t[0] == '#');

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/errors/Errors.h"
+#include "core/text/Convert.h"
 
 namespace rz {
 namespace {
@@ -26,17 +27,14 @@ std::uint16_t NextKey(std::uint16_t keyRegister, std::uint8_t scrambled) {
 // The number of bytes that go through the key stream is held in 8 bits.
 std::size_t KeyStreamLength(std::string_view text) { return text.size() % 256; }
 
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 std::string BytesFromLowFirstHex(std::string_view hex) {
+  if (hex.size() % 2 != 0) {
+    throw EConvertError("'" + std::string(hex.substr(hex.size() - 1)) +
+                        "' at the end is a hexadecimal digit without its pair");
+  }
   std::string bytes;
   bytes.reserve(hex.size() / 2);
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
     const int low = HexDigitValue(hex[i]);
     const int high = HexDigitValue(hex[i + 1]);
     if (low < 0 || high < 0) {

@@ -29,8 +29,8 @@ std::string DecryptText(std::string_view text, std::uint16_t key);
 // Scrambles under innerKey, then key, and writes each byte as two upper-case
 // hexadecimal digits, low digit first.
 std::string EncryptToHex(std::string_view text, std::uint16_t key, std::uint16_t innerKey);
-// Undoes EncryptToHex made with InnerKey. A last unpaired character is ignored;
-// a pair that is not two hexadecimal digits (either letter case) throws EConvertError.
+// Undoes EncryptToHex made with InnerKey. An odd number of characters, or a pair
+// that is not two hexadecimal digits (either letter case), throws EConvertError.
 std::string DecryptFromHex(std::string_view hex, std::uint16_t key);
 
 // The enciphered literals, unscrambled each time they are asked for.

@@ -8,10 +8,7 @@ namespace rz {
 namespace {
 
 int DigitValue(char c, int base) {
-  int v = c >= '0' && c <= '9'   ? c - '0'
-          : c >= 'a' && c <= 'f' ? c - 'a' + 10
-          : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                 : 99;
+  const int v = HexDigitValue(c);
   return v < base ? v : -1;
 }
 
@@ -20,6 +17,13 @@ int DigitValue(char c, int base) {
 }
 
 }  // namespace
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
 
 std::int32_t StrToInt(std::string_view text) {
   std::size_t i = 0;

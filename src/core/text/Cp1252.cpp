@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/text/Convert.h"
+
 namespace rz {
 namespace {
 
@@ -17,6 +19,7 @@ constexpr std::array<char32_t, 32> kHighTable = {
 
 constexpr std::string_view kEscapeOpen = "<<U+";
 constexpr std::string_view kEscapeClose = ">>";
+constexpr char32_t kEscapedOpen = '<';
 
 std::optional<unsigned char> ByteOf(char32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
@@ -71,25 +74,49 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& pos) {
     }
     cp = (cp << 6) | (b & 0x3F);
   }
+  // Overlong forms, surrogates and values past U+10FFFF are not characters.
+  static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kSmallest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+    ++pos;
+    return 0xFFFD;
+  }
   pos += extra + 1;
   return cp;
 }
 
-std::optional<char32_t> EscapeAt(std::string_view s, std::size_t pos, std::size_t& length) {
+// "<<U+", four to six upper-case hexadecimal digits and ">>": the code point
+// and the length of the whole escape, nothing when the text has another form.
+std::optional<char32_t> EscapeFormAt(std::string_view s, std::size_t pos, std::size_t& length) {
   if (s.substr(pos, kEscapeOpen.size()) != kEscapeOpen) return std::nullopt;
   std::size_t i = pos + kEscapeOpen.size();
   char32_t cp = 0;
   int digits = 0;
   for (; i < s.size() && digits < 6; ++i, ++digits) {
-    const char c = s[i];
-    int v = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    // Escapes are written with upper-case digits; other text is not an escape.
+    const int v = s[i] >= 'a' && s[i] <= 'f' ? -1 : HexDigitValue(s[i]);
     if (v < 0) break;
     cp = cp * 16 + static_cast<char32_t>(v);
   }
   if (digits < 4 || s.substr(i, kEscapeClose.size()) != kEscapeClose) return std::nullopt;
-  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || ByteOf(cp)) return std::nullopt;
   length = i + kEscapeClose.size() - pos;
   return cp;
+}
+
+// An escape stands for a character Windows-1252 cannot hold; "<<U+003C>>" right
+// before "<U+" stands for the "<" of typed text that would otherwise read as an
+// escape. Anything else in the escape's form is text as it was typed.
+std::optional<char32_t> EscapeAt(std::string_view s, std::size_t pos, std::size_t& length) {
+  const auto cp = EscapeFormAt(s, pos, length);
+  if (!cp) return std::nullopt;
+  if (*cp == kEscapedOpen && s.substr(pos + length, kEscapeOpen.size() - 1) == "<U+") return cp;
+  if (*cp > 0x10FFFF || (*cp >= 0xD800 && *cp <= 0xDFFF) || ByteOf(*cp)) return std::nullopt;
+  return cp;
+}
+
+void AppendEscape(std::string& out, char32_t cp) {
+  char escape[16];
+  std::snprintf(escape, sizeof escape, "<<U+%04X>>", static_cast<unsigned>(cp));
+  out += escape;
 }
 
 }  // namespace
@@ -98,14 +125,20 @@ std::string Utf8ToCp1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
+    // The escape's characters are ASCII, so the typed text reads as an escape
+    // exactly where its stored bytes would.
+    std::size_t length = 0;
+    if (EscapeAt(utf8, pos, length)) {
+      AppendEscape(out, kEscapedOpen);
+      ++pos;
+      continue;
+    }
     const char32_t cp = DecodeUtf8(utf8, pos);
     if (const auto b = ByteOf(cp)) {
       out += static_cast<char>(*b);
-      continue;
+    } else {
+      AppendEscape(out, cp);
     }
-    char escape[16];
-    std::snprintf(escape, sizeof escape, "<<U+%04X>>", static_cast<unsigned>(cp));
-    out += escape;
   }
   return out;
 }

@@ -52,8 +52,12 @@ std::string PadLeft(std::string_view text, int width) {
   return std::string(w - text.size(), ' ') + std::string(text);
 }
 
-std::string PadLeftZeros(std::string_view text, int width) {
-  return ReplaceChar(PadLeft(text, width), ' ', '0');
+std::string ZeroPadded(std::int64_t value, int digits) {
+  std::string text = std::to_string(value);
+  const std::size_t signs = value < 0 ? 1 : 0;
+  const std::size_t wanted = static_cast<std::size_t>(std::max(digits, 0)) + signs;
+  if (text.size() < wanted) text.insert(signs, wanted - text.size(), '0');
+  return text;
 }
 
 std::string ReplaceChar(std::string_view text, char a, char b) {

@@ -1,10 +1,14 @@
 #pragma once
 // Text routines shared by every part of the program. Texts are Windows-1252
 // byte strings; positions count from 1, as the stored formats were defined.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace rz {
+
+// The line end of every file the program writes.
+inline constexpr std::string_view kCrLf = "\r\n";
 
 // Windows-1252 upper case, accented letters included (á -> Á, ñ -> Ñ, ÿ -> Ÿ).
 char UpperChar(char c);
@@ -16,7 +20,9 @@ bool IsBlank(char c);
 std::string Trim(std::string_view text);
 
 std::string PadLeft(std::string_view text, int width);
-std::string PadLeftZeros(std::string_view text, int width);
+// The decimal digits of value, at least the given number of them with leading
+// zeros after any sign; a longer number is never cut.
+std::string ZeroPadded(std::int64_t value, int digits);
 std::string ReplaceChar(std::string_view text, char a, char b);
 std::string ReplaceText(std::string_view text, std::string_view oldText, std::string_view newText,
                         bool ignoreCase);
