@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: a normal build, then a build
-# with AddressSanitizer and UndefinedBehaviorSanitizer.
+# with AddressSanitizer and UndefinedBehaviorSanitizer. A compiler warning
+# fails either build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -9,16 +10,25 @@ rezur_install_packages
 jobs="$(nproc)"
 run_suite() {
   local dir="$1"; shift
-  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@"
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
 
+# Runs a benchmark briefly; its output is shown only when it fails.
+smoke_run() {
+  local output
+  if ! output=$("$@" --benchmark_min_time=0.01 2>&1); then
+    printf '%s\n' "$output"
+    echo "FAIL: benchmark smoke run: $*" >&2
+    return 1
+  fi
+}
+
 run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Benchmarks only as a smoke test: they must run, their figures are read by people.
-build-test/bench/rezur_bench --benchmark_min_time=0.01 > /dev/null
-QT_QPA_PLATFORM=offscreen build-test/bench/rezur_ui_bench --benchmark_min_time=0.01 \
-  --benchmark_filter=/500 > /dev/null 2>&1
+smoke_run build-test/bench/rezur_bench
+QT_QPA_PLATFORM=offscreen smoke_run build-test/bench/rezur_ui_bench --benchmark_filter=/500
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
