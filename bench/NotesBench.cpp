@@ -2,40 +2,31 @@
 // them all inside one replacement of the file. Both must stay fast with
 // thousands of notes and with very long notes.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/notes/NoteSection.h"
 #include "core/notes/NotesStore.h"
+#include "support/TempDir.h"
 
 namespace rz {
 namespace {
 
 class NotesFolder {
  public:
-  NotesFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rezur-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~NotesFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string Base() const { return path_ + "/rezur"; }
+  std::string Base() const { return dir_.File("rezur"); }
   std::string File() const { return Base() + ".INI"; }
 
   // Replaces the file, so the next access parses it again as at start-up.
   void Write(const std::string& bytes) const {
     std::filesystem::remove(File());
-    std::ofstream(File(), std::ios::binary) << bytes;
+    test::WriteBytes(File(), bytes);
   }
 
  private:
-  std::string path_;
+  test::TempDir dir_;
 };
 
 std::string NoteSectionText(int n, std::size_t textLength) {

@@ -1,37 +1,34 @@
 // The whole program's life with many notes: the toolbar's start (one window
 // per stored note) and its final close (every note saved, one write).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <QApplication>
 
-#include <filesystem>
 #include <fstream>
 
 #include "core/dates/Clock.h"
+#include "support/TempDir.h"
 #include "ui/app/TFormMain.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Screen.h"
 
 namespace {
 
-std::string MakeNotesFolder(int notes) {
-  std::string folder = (std::filesystem::temp_directory_path() / "rezur-bench-XXXXXX").string();
-  mkdtemp(folder.data());
-  std::ofstream(folder + "/rezur.OPC", std::ios::binary) << "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n";
-  std::ofstream out(folder + "/rezur.INI", std::ios::binary);
+void WriteNotesFolder(const rz::test::TempDir& folder, int notes) {
+  rz::test::WriteBytes(folder.File("rezur.OPC"), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
+  std::ofstream out(folder.File("rezur.INI"), std::ios::binary);
   for (int i = 0; i < notes; ++i)
     out << "[NOTE " << i << "]\r\nDATOS0=" << std::string(90, 'x') << "<<CRCF>>linea " << i
         << "\r\nPOSX=" << (i * 7) % 900 << "\r\nPOSY=" << (i * 13) % 600
         << "\r\nPOSW=200\r\nPOSH=150\r\nTITULO=Nota " << i << "\r\nFECHAPOSIT=01/02/2026\r\n";
-  return folder;
 }
 
 // Start: every note window built and shown, and the event loop idle again.
 void BM_Start(benchmark::State& state) {
-  const std::string folder = MakeNotesFolder(static_cast<int>(state.range(0)));
+  const rz::test::TempDir folder;
+  WriteNotesFolder(folder, static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    rz::AppState app(folder + "/rezur");
+    rz::AppState app(folder.File("rezur"));
     auto* form = new rz::TFormMain(app);
     QApplication::processEvents();
     state.PauseTiming();
@@ -40,16 +37,16 @@ void BM_Start(benchmark::State& state) {
     QApplication::processEvents();
     state.ResumeTiming();
   }
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_Start)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // Final close: every note saves its section and is destroyed, one write of the file.
 void BM_CloseForGood(benchmark::State& state) {
-  const std::string folder = MakeNotesFolder(static_cast<int>(state.range(0)));
+  const rz::test::TempDir folder;
+  WriteNotesFolder(folder, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
-    rz::AppState app(folder + "/rezur");
+    rz::AppState app(folder.File("rezur"));
     auto* form = new rz::TFormMain(app);
     QApplication::processEvents();
     state.ResumeTiming();
@@ -57,7 +54,6 @@ void BM_CloseForGood(benchmark::State& state) {
     delete form;
     QApplication::processEvents();
   }
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_CloseForGood)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 

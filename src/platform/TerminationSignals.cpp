@@ -7,6 +7,8 @@
 
 #include <QSocketNotifier>
 
+#include <system_error>
+
 namespace rz {
 namespace {
 
@@ -24,8 +26,10 @@ void OnSignal(int) {
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
   // Non-blocking: a burst of signals must never block the handler.
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0)
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0) {
+    setupError_ = std::error_code(errno, std::generic_category()).message();
     return;
+  }
   notifier_ = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::OnSignalByte);
   struct sigaction action {};

@@ -4,6 +4,8 @@
 // only writes a byte to a socket; the user-interface thread does the rest.
 #include <QObject>
 
+#include <string>
+
 class QSocketNotifier;
 
 namespace rz {
@@ -15,6 +17,11 @@ class TerminationSignals : public QObject {
   explicit TerminationSignals(QObject* parent = nullptr);
   ~TerminationSignals() override;
 
+  // False when the signals could not be caught: they then end the program
+  // at once, unsaved. SetupError() says why, in the system's words.
+  bool IsActive() const { return notifier_ != nullptr; }
+  const std::string& SetupError() const { return setupError_; }
+
  signals:
   void terminationRequested();
 
@@ -22,6 +29,7 @@ class TerminationSignals : public QObject {
   void OnSignalByte();
 
   QSocketNotifier* notifier_ = nullptr;
+  std::string setupError_;
 };
 
 }  // namespace rz

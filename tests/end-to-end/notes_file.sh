@@ -20,23 +20,26 @@ PY
 
 start_desktop
 
+# Prints the geometry of every note window, one line each, when all three are
+# where the file puts them (the second stacked on the first).
+notes_in_place() {
+  local geometry
+  geometry=$(for id in $(xdotool search --onlyvisible --name '^Rezur$' 2>/dev/null); do
+    xdotool getwindowgeometry --shell "$id" | tr '\n' ' '; echo; done | sort)
+  echo "$geometry"
+  echo "$geometry" | grep -q 'X=100 Y=120 WIDTH=220 HEIGHT=180' &&
+    echo "$geometry" | grep -q 'X=105 Y=125 WIDTH=150 HEIGHT=150' &&
+    echo "$geometry" | grep -q 'X=500 Y=300 WIDTH=200 HEIGHT=200'
+}
+
 run_and_stop() {
   "$work/rezur" &
   local pid=$!
-  for _ in $(seq 100); do
-    [ "$(xdotool search --onlyvisible --name '^Rezur$' 2>/dev/null | wc -l)" -ge 3 ] && break
-    sleep 0.1
-  done
-  geometry=$(for id in $(xdotool search --onlyvisible --name '^Rezur$'); do
-    xdotool getwindowgeometry --shell "$id" | tr '\n' ' '; echo; done | sort)
-  kill -TERM "$pid"
-  wait "$pid" || fail "exit status $?"
+  wait_until 60 "three notes where the file puts them" notes_in_place >/dev/null
+  terminate_program "$pid"
 }
 
 run_and_stop
-echo "$geometry" | grep -q 'X=100 Y=120 WIDTH=220 HEIGHT=180' || fail "first note misplaced: $geometry"
-echo "$geometry" | grep -q 'X=105 Y=125 WIDTH=150 HEIGHT=150' || fail "second note not stacked: $geometry"
-echo "$geometry" | grep -q 'X=500 Y=300 WIDTH=200 HEIGHT=200' || fail "third note misplaced: $geometry"
 cp "$work/rezur.INI" "$work/first.INI"
 "$notes_tool" export "$work/rezur.INI" --json > "$work/first.json"
 python3 - "$work/first.json" <<'PY' || fail "export lost the text"

@@ -6,6 +6,8 @@
 set -u
 TOOL=${2:?usage: rezur_notes_cli.sh REZUR_BINARY REZUR_NOTES_BINARY}
 export LC_ALL=C.UTF-8
+# A command-line tool: it runs without any display.
+unset DISPLAY WAYLAND_DISPLAY
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 FAILURES=0

@@ -8,31 +8,29 @@ start_desktop
 
 "$work/rezur" &
 first=$!
-toolbar=$(wait_window '^Rezur Zelvano$') || fail "the toolbar did not appear"
+toolbar=$(wait_until 60 "the toolbar" visible_window '^Rezur Zelvano$') || exit 1
 eval "$(xdotool getwindowgeometry --shell "$toolbar")"
 [ "$X" = 200 ] && [ "$Y" = 150 ] || fail "toolbar at $X,$Y instead of 200,150"
 [ "$WIDTH" = 158 ] && [ "$HEIGHT" = 48 ] || fail "toolbar is ${WIDTH}x${HEIGHT}, not 158x48"
 
 "$work/rezur" &
 second=$!
-warning=$(wait_window '^Warning$') || fail "the second start showed no warning"
+wait_until 60 "the second start's warning" visible_window '^Warning$' >/dev/null
 # Without a window manager the box gets the keyboard focus by hand.
-for _ in $(seq 50); do
-  kill -0 "$second" 2>/dev/null || break
-  warning=$(xdotool search --onlyvisible --name '^Warning$' 2>/dev/null | head -1) || true
-  [ -n "$warning" ] && { xdotool windowfocus "$warning" key Return 2>/dev/null || true; }
-  sleep 0.1
-done
-kill -0 "$second" 2>/dev/null && fail "the second instance did not end"
+answer_warning() {
+  local warning
+  warning=$(visible_window '^Warning$') && xdotool windowfocus "$warning" key Return 2>/dev/null
+  process_ended "$second"
+}
+wait_until 60 "the second instance to end once its warning is answered" answer_warning
 kill -0 "$first" 2>/dev/null || fail "the first instance ended"
 [ "$(xdotool search --onlyvisible --name '^Rezur Zelvano$' | wc -l)" = 1 ] || fail "more than one toolbar"
 
-# The toolbar moves, then SIGTERM ends the program with its position saved.
-xdotool windowmove "$toolbar" 300 250
-sleep 0.3
-kill -TERM "$first"
-for _ in $(seq 100); do kill -0 "$first" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$first" 2>/dev/null && fail "SIGTERM did not end the program"
-wait "$first" || fail "the program exited with status $?"
+# The toolbar is dragged by its top strip, then SIGTERM ends the program with
+# its position saved. The program itself moves the window, so once the server
+# shows it at its new place the program knows that place too.
+xdotool mousemove 210 155 mousedown 1 mousemove 310 255 mouseup 1
+wait_until 60 "the dragged toolbar at 300,250" window_at "$toolbar" 300 250
+terminate_program "$first"
 grep -q $'POSX=300\r' "$work/rezur.OPC" || fail "position not saved: $(cat -A "$work/rezur.OPC")"
 echo "startup: ok"

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder for one test, removed with everything in it afterwards.
+// A fresh folder for one test or benchmark, removed with everything in it
+// afterwards.
 #include <string>
 
 namespace rz::test {

@@ -1,9 +1,32 @@
 # Shared by the end-to-end tests that run the real program: a private copy of
 # the program in a temporary folder (its data files live beside it) and a
-# private X server.
+# private X server. Tests wait for conditions, never for a fixed time.
 set -euo pipefail
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Runs the command until it succeeds and prints its output; after $1 seconds
+# the test fails, naming what it waited for ($2) and the command's last output.
+# Inside $(...) a time-out ends only the subshell: write `x=$(wait_until ...) || exit 1`.
+wait_until() {
+  local seconds=$1 what=$2 output
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until output=$("$@" 2>&1); do
+    [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${seconds} s waiting for $what${output:+ ($output)}"
+    sleep 0.1
+  done
+  [ -z "$output" ] || printf '%s\n' "$output"
+}
+
+# Conditions for wait_until.
+visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 | grep .; }
+process_ended() { ! kill -0 "$1" 2>/dev/null; }
+window_at() {
+  local X="" Y="" WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  [ "$X,$Y" = "$2,$3" ] || { echo "the window is at $X,$Y"; return 1; }
+}
 
 # Copies the program into $work and points the runtime folder there.
 prepare_program() {
@@ -18,17 +41,16 @@ prepare_program() {
 start_desktop() {
   # -noreset: a server resets when its last client leaves, refusing connections meanwhile.
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  wait_until 30 "Xvfb to choose a display" test -s "$work/display"
   export DISPLAY=":$(cat "$work/display")"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  wait_until 30 "the X server on $DISPLAY" xdpyinfo >/dev/null
 }
 
-# Prints the id of the first visible window whose name matches, within 10 s.
-wait_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
+# Sends SIGTERM and waits for the program's end; a non-zero exit status fails the test.
+terminate_program() {
+  kill -TERM "$1"
+  wait_until 60 "the program to end after SIGTERM" process_ended "$1"
+  local status=0
+  wait "$1" || status=$?
+  [ "$status" -eq 0 ] || fail "the program exited with status $status"
 }
