@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/notes/NotePlacement.h"
 #include "core/notes/NoteSection.h"
 #include "core/notes/NotesStore.h"
 #include "support/TempDir.h"
@@ -110,6 +111,16 @@ void BM_LongNoteLoadAndSave(benchmark::State& state) {
   }
 }
 
+// Notes stored one pixel apart at one place: each must step past all the others.
+void BM_PlaceNotesAtOneSpot(benchmark::State& state) {
+  for (auto _ : state) {
+    NotePlacement placement;
+    for (int n = 0; n < state.range(0); ++n)
+      benchmark::DoNotOptimize(placement.Place({10 + n, 10 + n}));
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 BENCHMARK(BM_LoadAllNotes)
     ->Args({2000, 300})
     ->Args({5000, 300})
@@ -122,5 +133,12 @@ BENCHMARK(BM_SaveAllNotesAsOne)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongNoteLoadAndSave)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
+BENCHMARK(BM_PlaceNotesAtOneSpot)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
 }  // namespace rz

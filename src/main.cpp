@@ -39,8 +39,16 @@ int main(int argc, char** argv) {
 
   // Caught from here on: a signal during the start waits for the event loop.
   rz::TerminationSignals terminationSignals;
+  if (!terminationSignals.IsActive())
+    rz::ShowMessageBox(
+        QStringLiteral("No se pueden atender las se\u00F1ales de cierre (SIGTERM, SIGHUP, SIGINT):\n") +
+            QString::fromStdString(terminationSignals.SetupError()) +
+            QStringLiteral("\nSi la sesi\u00F3n termina, las notas no se guardar\u00E1n: cierre "
+                           "Rezur Zelvano desde su men\u00FA antes de salir."),
+        rz::MessageType::Warning);
   const rz::AppPaths paths = rz::LocateDataFiles();
   rz::AppState state(paths.BasePath());
+  state.store.RemoveLeftoverTempFiles();
   rz::TFormMain formMain(state);
 
   QObject::connect(&terminationSignals, &rz::TerminationSignals::terminationRequested, &formMain,

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -14,6 +15,7 @@
 #include "core/profile/FilesIni.h"
 #include "core/profile/ProfileFile.h"
 #include "support/Children.h"
+#include "support/FailingWrites.h"
 #include "support/MouseEvents.h"
 #include "support/ScopedDateSettings.h"
 #include "support/ScriptedDialogs.h"
@@ -21,6 +23,7 @@
 #include "ui/app/TFormMain.h"
 #include "ui/app/TJCTrayIcon.h"
 #include "ui/common/Screen.h"
+#include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
 
@@ -310,6 +313,89 @@ TEST_F(FormMainTest, TrayRightClickSuspendsAlarmsWhileTheMenuIsOpen) {
   emit test::Child<TJCTrayIcon>(&f, "JCTrayIcon1")->OnRightClick();
   EXPECT_TRUE(suspendedWhileOpen);
   EXPECT_FALSE(state->alarmsSuspended);
+}
+
+// A note hidden all the run is never written from the copy held in memory:
+// an edit made to its section from outside meanwhile survives the final close.
+TEST_F(FormMainTest, FinalCloseKeepsOutsideEditsOfHiddenNotes) {
+  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
+  WriteBytes(NotesFile(),
+             Note("A", "TITULO=uno\r\n") + Note("B", "TITULO=dos\r\nOPENONLYCALEN=S\r\n"));
+  TFormMain& f = Start();
+  ASSERT_FALSE(Notes()[1]->isVisible());
+  WriteIniString(Base(), "B", "TITULO", "INI", "cambiado fuera");
+  f.EndSession();
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("B", "TITULO"), "cambiado fuera");
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "COLOR"), "$00DBFFFF") << "open: saved whole";
+}
+
+TEST_F(FormMainTest, AFailedFinalSaveIsReportedAndTheRunEndsAsAFailure) {
+  WriteBytes(NotesFile(), Note("A", "TITULO=uno\r\nDATOS0=" + std::string(200, 'x') + "\r\n"));
+  TFormMain& f = Start();
+  Notes()[0]->SetTitle(QStringLiteral("cambiado"));
+  {
+    test::FailingWrites full;
+    f.EndSession();
+  }
+  EXPECT_FALSE(f.SavedAtClose());
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "uno");
+}
+
+// A section without a name is no note: taken for a new one, it added a note
+// at every start.
+TEST_F(FormMainTest, ASectionWithoutANameIsNeverTakenForANewNote) {
+  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
+  WriteBytes(NotesFile(), "[]\r\nPOSX=10\r\n" + Note("A", "TITULO=uno\r\n"));
+  for (int run = 0; run < 3; ++run) {
+    TFormMain& f = Start();
+    EXPECT_EQ(Notes().size(), 1u) << "run " << run;
+    f.EndSession();
+  }
+  EXPECT_EQ(ProfileFile(NotesFile()).ListSections().size(), 2u);
+}
+
+// Numbers no screen has, as a hand-edited file may hold: everything comes
+// back where it can be seen, and nothing overflows on the way.
+TEST_F(FormMainTest, NumbersNoScreenHasBringTheWindowsBackOntoIt) {
+  WriteBytes(Options(),
+             "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n[POSICION]\r\nPOSX=2147483647\r\nPOSY=5\r\n");
+  WriteBytes(NotesFile(), Note("A",
+                               "POSX=2147483647\r\nPOSY=-2147483648\r\nPOSW=2147483647\r\n"
+                               "POSH=0\r\nFONT=Arial/0/-2147483648/0\r\n") +
+                              Note("B", "POSX=-2147483648\r\nPOSY=2147483647\r\nPOSW=-5\r\n"));
+  TFormMain& f = Start();
+  EXPECT_EQ(f.pos(), QPoint(10, 10));
+  for (TFormNewRezur* note : Notes()) {
+    const QRect at = note->geometry();
+    EXPECT_TRUE(at.intersects(QRect(0, 0, 1024, 768))) << at.x() << "," << at.y();
+    EXPECT_GE(at.width(), 100);
+    EXPECT_GE(at.height(), 100);
+    EXPECT_LE(at.width(), 2 * 1024);
+  }
+  EXPECT_GT(Notes()[0]->MemoFont().pixelSize(), 0);
+  EXPECT_LE(Notes()[0]->MemoFont().pixelSize(), 400);
+}
+
+// Everything a final close destroys may be in the middle of something: a
+// ring's blink, a delete's half-second wait. Neither runs on afterwards, and
+// the note whose delete never finished is kept.
+TEST_F(FormMainTest, FinalCloseDuringABlinkOrBeforeADeleteIsSafe) {
+  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
+  WriteBytes(NotesFile(), Note("A", "TITULO=uno\r\n") + Note("B", "TITULO=dos\r\n"));
+  TFormMain& f = Start();
+  TFormNewRezur* ringing = Notes()[0];
+  ringing->SetAlarm(kNow - EncodeTime(0, 1, 0));
+  test::Tick(ringing, "TimerAlarma");
+  ASSERT_TRUE(ringing->IsBlinking());
+  TFormNewRezur* deleted = Notes()[1];
+  deleted->SetAlarm(kNow + 1);
+  dialogs.answers = {true};
+  test::Child<NoteButtonColumn>(deleted, "Panelbotones")->SpeedButton2->click();
+  f.EndSession();
+  EXPECT_TRUE(Notes().empty());
+  QTest::qWait(700);  // past the blink and the delete's wait: their timers went with the notes
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "uno");
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("B", "TITULO"), "dos");
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ std::uint16_t NoteSection::Load(NoteData& data, std::uint16_t password) {
     ran |= Bit(s.step);
   }
   savableSteps_ = ran;
+  changedSteps_ = 0;
   return ran;
 }
 
@@ -185,10 +186,18 @@ void NoteSection::LoadFont(NoteData& data) const {
 
 void NoteSection::Save(const NoteData& data, std::uint16_t password) {
   if (noteId_.empty()) return;
-  file_.WriteAsOne([&] { SaveSteps(data, password); });
+  file_.WriteAsOne([&] { SaveSteps(data, password, savableSteps_); });
+  changedSteps_ = 0;
 }
 
-void NoteSection::SaveSteps(const NoteData& data, std::uint16_t password) {
+void NoteSection::SaveChanges(const NoteData& data, std::uint16_t password) {
+  const std::uint16_t steps = savableSteps_ & changedSteps_;
+  if (noteId_.empty() || steps == 0) return;
+  file_.WriteAsOne([&] { SaveSteps(data, password, steps); });
+  changedSteps_ = 0;
+}
+
+void NoteSection::SaveSteps(const NoteData& data, std::uint16_t password, std::uint16_t which) {
   const SectionStep steps[] = {
       {NoteStep::Text, kTextPrefix, [&] { SaveText(data, password); }},
       {NoteStep::Alarm, "ALARMA",
@@ -215,7 +224,7 @@ void NoteSection::SaveSteps(const NoteData& data, std::uint16_t password) {
       {NoteStep::Title, "TITULO", [&] { WriteKey("TITULO", data.title); }},
   };
   for (const SectionStep& s : steps)
-    if (savableSteps_ & Bit(s.step)) s.run();
+    if (which & Bit(s.step)) s.run();
 }
 
 void NoteSection::SaveText(const NoteData& data, std::uint16_t password) {
@@ -228,7 +237,10 @@ void NoteSection::SaveText(const NoteData& data, std::uint16_t password) {
   WriteIniText(basePath_, noteId_, kTextPrefix, extension_, JoinLines(lines));
 }
 
-void NoteSection::MarkChanged(NoteStep step) { savableSteps_ |= Bit(step); }
+void NoteSection::MarkChanged(NoteStep step) {
+  savableSteps_ |= Bit(step);
+  changedSteps_ |= Bit(step);
+}
 
 void NoteSection::SaveNoteDate(TDateTime date) {
   if (noteId_.empty()) return;

@@ -58,6 +58,11 @@ class NoteSection {
   // the file as it was. A note loaded from the file writes only the loaded
   // steps; a note without a name writes nothing.
   void Save(const NoteData& data, std::uint16_t password);
+  // Writes only what changed since the last load or save, so a note nobody
+  // looked at never writes an old copy over an edit made from outside.
+  void SaveChanges(const NoteData& data, std::uint16_t password);
+  // What the window did to show a loaded note is no change of the note.
+  void ForgetChanges() { changedSteps_ = 0; }
   // The user changed something whose step did not load: save it from now on.
   void MarkChanged(NoteStep step);
 
@@ -76,7 +81,7 @@ class NoteSection {
   void LoadAlarm(NoteData& data) const;
   void LoadPosition(NoteData& data) const;
   void LoadFont(NoteData& data) const;
-  void SaveSteps(const NoteData& data, std::uint16_t password);
+  void SaveSteps(const NoteData& data, std::uint16_t password, std::uint16_t which);
   void SaveText(const NoteData& data, std::uint16_t password);
 
   std::string basePath_;
@@ -87,6 +92,8 @@ class NoteSection {
   std::string encripCache_;
   std::string loadFailure_;
   std::uint16_t savableSteps_ = kAllNoteSteps;
+  // A new note is all change until its first save.
+  std::uint16_t changedSteps_ = kAllNoteSteps;
 };
 
 }  // namespace rz

@@ -1,6 +1,7 @@
 #include "core/notes/NotesStore.h"
 
 #include "core/profile/FilesIni.h"
+#include "core/profile/ProfileFile.h"
 
 namespace rz {
 
@@ -13,6 +14,21 @@ std::vector<std::string> NotesStore::NoteIds() const {
   Lines ids;
   ReadIniSections(basePath_, ids, extension_);
   return ids;
+}
+
+std::vector<std::string> NotesStore::DataFileNames() const {
+  return {NotesFileName(), IniFileName(basePath_, kOptionsExtension)};
+}
+
+std::vector<EReadError> NotesStore::ReadProblems() const {
+  std::vector<EReadError> problems;
+  for (const std::string& name : DataFileNames())
+    if (auto problem = ProfileFile(name).ReadProblem()) problems.push_back(std::move(*problem));
+  return problems;
+}
+
+void NotesStore::RemoveLeftoverTempFiles() const {
+  for (const std::string& name : DataFileNames()) ProfileFile(name).RemoveLeftoverTempFiles();
 }
 
 NoteSection NotesStore::Section(std::string noteId) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/errors/Errors.h"
 #include "core/notes/NoteData.h"
 #include "core/notes/NoteSection.h"
 #include "core/options/Options.h"
@@ -27,11 +28,20 @@ class NotesStore {
   NoteSection Section(std::string noteId) const;
   NoteSection NewSection() const;
 
+  // The notes and options files that exist but could not be read: the program
+  // goes on without them and never writes them in this run.
+  std::vector<EReadError> ReadProblems() const;
+  // Temporary files that interrupted saves left beside the data files; only
+  // this program writes there while it holds its single-instance lock.
+  void RemoveLeftoverTempFiles() const;
+
   // The saves done inside saves reach the notes file as one replacement;
   // throws EWriteError, with every save of the batch left unwritten.
   void SaveAsOne(const std::function<void()>& saves) const;
 
  private:
+  std::vector<std::string> DataFileNames() const;
+
   std::string basePath_;
   std::string extension_;
 };

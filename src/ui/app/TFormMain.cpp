@@ -94,6 +94,8 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   JCTrayIcon1->SetVisibleIcon(true);
   JCTrayIcon1->SetVisibleForm(true);
 
+  QTimer::singleShot(0, this, &TFormMain::ReportUnreadableFiles);
+
   // Tooltips follow the user's switch in every window; the strips' mouse
   // events for dragging arrive here too.
   qApp->installEventFilter(this);
@@ -102,6 +104,16 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
 TFormMain::~TFormMain() { qApp->removeEventFilter(this); }
 
 void TFormMain::SetStripColor(TColor color) { SetPanelColor(*PanelSuperior, color); }
+
+// A data file that could not be read is never written in this run: the user
+// hears why, once, when the toolbar is up.
+void TFormMain::ReportUnreadableFiles() {
+  for (const EReadError& problem : state_.store.ReadProblems())
+    ShowMessageBox(ErrorText(problem) +
+                       QStringLiteral("\nRezur Zelvano sigue sin este archivo y no lo modificar"
+                                      "\u00E1 durante esta sesi\u00F3n."),
+                   MessageType::Error, this);
+}
 
 void TFormMain::BuildTopStrip() {
   PanelSuperior = Named(StripPanel(this, kToolbarStripGreen), "PanelSuperior");

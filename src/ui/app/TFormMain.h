@@ -89,6 +89,7 @@ class TFormMain : public QWidget {
   void Timer1Timer();
 
   void SetStripColor(TColor color);
+  void ReportUnreadableFiles();
   void ReportCloseFailure(const EWriteError& error) const;
   void BuildTopStrip();
   void BuildButtonRow();

@@ -198,9 +198,17 @@ bool NoteManager::SaveAsOne(bool unattended, const std::function<void()>& saves)
   }
 }
 
+// A note on the screen is saved whole, as when it closes; a hidden one only
+// with what changed in this run, so an edit made to its section from outside
+// meanwhile is not undone by the copy held here.
 bool NoteManager::CloseAllNotesForGood(bool unattended) {
   const bool saved = SaveAsOne(unattended, [&] {
-    for (const auto& note : notes_) note->Save();
+    for (const auto& note : notes_) {
+      if (note->isVisible())
+        note->Save();
+      else
+        note->SaveChanges();
+    }
   });
   notes_.clear();
   retired_.clear();

@@ -299,6 +299,7 @@ bool TFormNewRezur::LoadFromSection(const std::string& name) {
   data.lastUsedMark = lastUsedMark_;
   const std::uint16_t steps = section_.Load(data, PasswordOrZero());
   ApplyLoaded(data, steps);
+  section_.ForgetChanges();
   return steps == kAllNoteSteps;
 }
 
@@ -383,6 +384,8 @@ void TFormNewRezur::ApplyMemoFont(const FontSpec& spec) {
 }
 
 void TFormNewRezur::Save() { section_.Save(CurrentData(), PasswordOrZero()); }
+
+void TFormNewRezur::SaveChanges() { section_.SaveChanges(CurrentData(), PasswordOrZero()); }
 
 NoteData TFormNewRezur::CurrentData() const {
   NoteData data;

@@ -93,6 +93,8 @@ class TFormNewRezur : public QWidget {
   // Writes the note into its section as one file replacement (or into the
   // batch its owner runs); throws EWriteError, keeping the state in memory.
   void Save();
+  // Writes only what changed in this run since the last load or save.
+  void SaveChanges();
   // Erases the section and tells the owner, which destroys the window. A
   // failure is shown and the note stays, still saving itself, rather than
   // vanishing now and coming back at the next start.
