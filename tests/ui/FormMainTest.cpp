@@ -57,7 +57,14 @@ class FormMainTest : public ::testing::Test {
     form = std::make_unique<TFormMain>(*state);
     return *form;
   }
-  std::vector<TFormNewRezur*> Notes() const { return form->Notes().Notes(); }
+  // Every note's window; a hidden note's window is built for the asking, as
+  // showing it would.
+  std::vector<TFormNewRezur*> Notes() const {
+    std::vector<TFormNewRezur*> windows;
+    for (const std::string& id : form->Notes().NoteIds())
+      windows.push_back(&form->Notes().ShowableWindow(id));
+    return windows;
+  }
 
   test::ScopedDateSettings settings;
   test::TempDir dir;
@@ -313,6 +320,30 @@ TEST_F(FormMainTest, TrayRightClickSuspendsAlarmsWhileTheMenuIsOpen) {
   emit test::Child<TJCTrayIcon>(&f, "JCTrayIcon1")->OnRightClick();
   EXPECT_TRUE(suspendedWhileOpen);
   EXPECT_FALSE(state->alarmsSuspended);
+}
+
+// A hidden note is data until something shows it: thousands of stored
+// notes cost no windows. A note with an alarm has one, to ring from.
+TEST_F(FormMainTest, HiddenNotesHaveNoWindowUntilShown) {
+  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
+  std::string stored =
+      Note("shown", "POSX=10\r\n") +
+      Note("ringing", "OPENONLYCALEN=S\r\nALARMA=" + DateTimeToStr(kNow + 1) + "\r\n");
+  for (int n = 0; n < 50; ++n)
+    stored += Note("hidden" + std::to_string(n), "TITULO=t\r\nOPENONLYCALEN=S\r\n");
+  WriteBytes(NotesFile(), stored);
+  TFormMain& f = Start();
+  NoteManager& notes = f.Notes();
+  EXPECT_EQ(notes.CountNotes(), 52);
+  EXPECT_EQ(notes.Windows().size(), 2u);
+  EXPECT_TRUE(notes.IsShown("shown"));
+  EXPECT_FALSE(notes.IsShown("ringing"));
+  EXPECT_EQ(notes.WindowOf("hidden7"), nullptr);
+
+  notes.ShowAllNotes(true);
+  EXPECT_EQ(notes.Windows().size(), 52u);
+  EXPECT_EQ(notes.WindowOf("hidden7")->Title(), QStringLiteral("t"));
+  EXPECT_TRUE(notes.IsShown("hidden7"));
 }
 
 // A note hidden all the run is never written from the copy held in memory:

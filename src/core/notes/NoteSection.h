@@ -61,8 +61,10 @@ class NoteSection {
   // Writes only what changed since the last load or save, so a note nobody
   // looked at never writes an old copy over an edit made from outside.
   void SaveChanges(const NoteData& data, std::uint16_t password);
-  // What the window did to show a loaded note is no change of the note.
-  void ForgetChanges() { changedSteps_ = 0; }
+  std::uint16_t ChangedSteps() const { return changedSteps_; }
+  // What a window did to show a loaded note is no change of the note; what
+  // changed before it was shown still is.
+  void ResetChanges(std::uint16_t stillChanged = 0) { changedSteps_ = stillChanged; }
   // The user changed something whose step did not load: save it from now on.
   void MarkChanged(NoteStep step);
 

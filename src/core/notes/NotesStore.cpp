@@ -37,6 +37,18 @@ NoteSection NotesStore::Section(std::string noteId) const {
 
 NoteSection NotesStore::NewSection() const { return Section(NoteSection::NewNoteId()); }
 
+std::vector<LoadedNote> NotesStore::LoadNotes(std::uint16_t password) const {
+  std::vector<LoadedNote> notes;
+  ProfileFile(NotesFileName()).ReadAsOne([&] {
+    for (std::string& id : NoteIds()) {
+      if (id.empty()) continue;
+      LoadedNote& note = notes.emplace_back(LoadedNote{Section(std::move(id)), NoteData{}, 0});
+      note.steps = note.section.Load(note.data, password);
+    }
+  });
+  return notes;
+}
+
 void NotesStore::SaveAsOne(const std::function<void()>& saves) const {
   WriteIniAsOne(basePath_, extension_, saves);
 }

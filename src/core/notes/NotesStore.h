@@ -13,6 +13,13 @@
 
 namespace rz {
 
+// A stored note read into memory: its section, its values and the load steps that ran.
+struct LoadedNote {
+  NoteSection section;
+  NoteData data;
+  std::uint16_t steps = 0;
+};
+
 class NotesStore {
  public:
   // basePath: `AppDir` + `AppBaseName`; the notes file is basePath + "." + extension.
@@ -27,6 +34,10 @@ class NotesStore {
   // A stored note's section, or a fresh name for a new note.
   NoteSection Section(std::string noteId) const;
   NoteSection NewSection() const;
+  // Every stored note with a name, read with one look at the file: a section
+  // without a name is no note (taken for a new one it would add a note at
+  // every start).
+  std::vector<LoadedNote> LoadNotes(std::uint16_t password) const;
 
   // The notes and options files that exist but could not be read: the program
   // goes on without them and never writes them in this run.

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "core/errors/Errors.h"
 #include "core/options/Options.h"
 #include "core/scramble/Scramble.h"
 #include "core/text/Convert.h"
@@ -20,6 +21,14 @@ PasswordState::PasswordState(std::string optionsBasePath, std::function<int(int)
 int PasswordState::DefaultRandom(int n) {
   static std::mt19937 engine{std::random_device{}()};
   return std::uniform_int_distribution<int>(0, n - 1)(engine);
+}
+
+std::uint16_t PasswordState::PasswordOrZero() {
+  try {
+    return GetPassword();
+  } catch (const EConvertError&) {
+    return 0;
+  }
 }
 
 std::uint16_t PasswordState::GetPassword() {

@@ -21,6 +21,9 @@ class PasswordState {
   std::uint16_t GetPassword();
   void SetPassword(std::uint16_t password);
   bool NoPassword() { return GetPassword() == 0; }
+  // The password, or 0 when the stored record cannot be read: scrambled
+  // lines then stay as they are stored, so saving them again keeps them.
+  std::uint16_t PasswordOrZero();
   bool HasAccess() { return NoPassword() || accessGranted_; }
 
   bool AccessGranted() const { return accessGranted_; }

@@ -169,11 +169,26 @@ class CachedFile {
     EndBatch();
   }
 
+  // Loading thousands of notes reads tens of thousands of values: one look at
+  // the disk serves them all.
+  void ReadAsOne(const std::function<void()>& reads) {
+    if (readDepth_++ == 0) checkedInRead_ = false;
+    try {
+      reads();
+    } catch (...) {
+      --readDepth_;
+      throw;
+    }
+    --readDepth_;
+  }
+
  private:
   // A change on disk by someone else wins over the copy held here; writes not
   // yet on disk are applied again on top of it.
   void Refresh() {
     if (!problem_.empty()) return;  // unreadable for the rest of the run
+    if (readDepth_ > 0 && checkedInRead_) return;
+    checkedInRead_ = readDepth_ > 0;
     const FileIdentity now = IdentityOf(path_);
     if (loaded_ && !racy_ && now == identity_) return;
     const timespec readAt = WallClock();
@@ -251,6 +266,8 @@ class CachedFile {
   FileEncoding encoding_ = FileEncoding::Cp1252;
   std::string problem_;  // why the file could not be read; it is never written then
   int batchDepth_ = 0;
+  int readDepth_ = 0;
+  bool checkedInRead_ = false;
   std::vector<WriteOp> pending_;
 };
 
@@ -325,6 +342,10 @@ void ProfileFile::ReplaceSectionKeys(
 
 void ProfileFile::EraseSection(std::string_view section) {
   Cached(fileName_).Write(EraseOp{std::string(section)});
+}
+
+void ProfileFile::ReadAsOne(const std::function<void()>& reads) const {
+  Cached(fileName_).ReadAsOne(reads);
 }
 
 void ProfileFile::WriteAsOne(const std::function<void()>& writes) {

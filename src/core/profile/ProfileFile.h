@@ -53,6 +53,9 @@ class ProfileFile {
   // disk when it returns, including when they throw. Calls may nest; the
   // outermost one writes.
   void WriteAsOne(const std::function<void()>& writes);
+  // Runs reads against one look at the file on disk instead of one per value;
+  // for a burst of reads that nothing else interrupts.
+  void ReadAsOne(const std::function<void()>& reads) const;
 
   // Removes the temporary files that interrupted saves of this file left
   // beside it. Only for the one running instance, which is the only writer.

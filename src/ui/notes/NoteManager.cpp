@@ -7,12 +7,14 @@
 
 #include "core/dates/Clock.h"
 #include "core/errors/Errors.h"
+#include "core/notes/AlarmRules.h"
 #include "core/notes/NotePlacement.h"
-#include "core/options/ColorText.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Screen.h"
 #include "ui/common/TextCodec.h"
+#include "ui/notes/NoteGeometry.h"
+#include "ui/notes/NoteMoveAndSize.h"
 #include "ui/notes/TFormNewRezur.h"
 
 namespace rz {
@@ -21,6 +23,25 @@ namespace {
 constexpr int kNewNoteWidth = 200;
 constexpr int kNewNoteHeight = 350;
 
+QRect NewNoteBounds() {
+  const QSize screen = ScreenSize();
+  return {screen.width() / 2 - kNewNoteWidth / 2, screen.height() / 4, kNewNoteWidth,
+          kNewNoteHeight};
+}
+
+// Where a stored note would stand once its window applies its position.
+QPoint StoredCorner(const LoadedNote& note) {
+  if (!Ran(note.steps, NoteStep::Position)) return NewNoteBounds().topLeft();
+  const NoteData& d = note.data;
+  const QSize smallest(NoteMoveAndSize::kSmallSize, NoteMoveAndSize::kSmallSize);
+  return NoteGeometry::StoredBounds(d.left, d.top, d.width, d.height, ScreenSize(), smallest)
+      .topLeft();
+}
+
+TDateTime StoredNoteDate(const LoadedNote& note) {
+  return Ran(note.steps, NoteStep::NoteDate) ? note.data.noteDate : Today();
+}
+
 }  // namespace
 
 NoteManager::NoteManager(AppState& state, QObject* parent) : QObject(parent), state_(state) {}
@@ -28,14 +49,32 @@ NoteManager::NoteManager(AppState& state, QObject* parent) : QObject(parent), st
 // Windows go before the run's state they refer to; nothing is saved here.
 NoteManager::~NoteManager() = default;
 
-TFormNewRezur* NoteManager::AddNote() {
-  notes_.push_back(std::make_unique<TFormNewRezur>(state_, *this));
-  TFormNewRezur* note = notes_.back().get();
-  connect(note, &TFormNewRezur::activated, this, &NoteManager::NoteActivated);
-  connect(note, &TFormNewRezur::erased, this, &NoteManager::NoteErased);
-  connect(note, &TFormNewRezur::toolbarStripColorChanged, this,
+TFormNewRezur* NoteManager::AddWindow(Note& note) {
+  note.window = std::make_unique<TFormNewRezur>(state_, *this);
+  TFormNewRezur* window = note.window.get();
+  connect(window, &TFormNewRezur::activated, this, &NoteManager::NoteActivated);
+  connect(window, &TFormNewRezur::erased, this, &NoteManager::NoteErased);
+  connect(window, &TFormNewRezur::toolbarStripColorChanged, this,
           &NoteManager::toolbarStripColorChanged);
-  return note;
+  return window;
+}
+
+TFormNewRezur* NoteManager::AddNote() { return AddWindow(notes_.emplace_back()); }
+
+TFormNewRezur& NoteManager::WindowFor(Note& note) {
+  if (note.window) return *note.window;
+  TFormNewRezur& window = *AddWindow(note);
+  window.setGeometry(NewNoteBounds());
+  window.ShowLoaded(std::move(*note.stored));
+  note.stored.reset();
+  window.move(note.corner);
+  return window;
+}
+
+TFormNewRezur& NoteManager::ShowableWindow(const std::string& id) {
+  Note* note = Find(id);
+  if (!note) throw std::out_of_range("no note " + id);
+  return WindowFor(*note);
 }
 
 TFormNewRezur* NoteManager::CreateNote(const std::string& id, bool show, TDateTime date,
@@ -50,9 +89,7 @@ TFormNewRezur* NoteManager::BuildNote(const std::string& id, bool show, TDateTim
                                       bool calendarOnly) {
   if (id.empty()) state_.placingNewNote = true;
   TFormNewRezur* note = AddNote();
-  const QSize screen = ScreenSize();
-  note->setGeometry(screen.width() / 2 - kNewNoteWidth / 2, screen.height() / 4, kNewNoteWidth,
-                    kNewNoteHeight);
+  note->setGeometry(NewNoteBounds());
   if (!id.empty()) {
     note->LoadFromSection(id);
   } else {
@@ -82,59 +119,125 @@ void NoteManager::PlaceApart(TFormNewRezur& note) {
 }
 
 // Every stored note at once: a placement that remembers the spots it found
-// taken keeps this near linear when thousands of notes share one place. A
-// section without a name is no note: taking it for a new one would add a
-// note at every start.
+// taken keeps this near linear when thousands of notes share one place.
 void NoteManager::OpenStoredNotes(bool show) {
   NotePlacement placement;
-  for (const std::string& id : state_.store.NoteIds()) {
-    if (id.empty()) continue;
-    TFormNewRezur* note = BuildNote(id, show, 0, false);
-    const QPoint stored = note->geometry().topLeft();
+  for (LoadedNote& loaded : state_.store.LoadNotes(state_.password.PasswordOrZero())) {
+    const QPoint stored = StoredCorner(loaded);
     const NoteCorner placed = placement.Place({stored.x(), stored.y()});
-    note->move(placed.x, placed.y);
+    Note& note = notes_.emplace_back();
+    note.corner = QPoint(placed.x, placed.y);
+    note.stored = std::move(loaded);
+    if (show) ShowAtStart(note);
+    // An alarm rings from its note's window.
+    if (note.stored && Ran(note.stored->steps, NoteStep::Alarm) &&
+        note.stored->data.alarmTime != kNoAlarm)
+      WindowFor(note);
   }
   emit noteCountChanged(true);
 }
 
-std::vector<TFormNewRezur*> NoteManager::Notes() const {
-  std::vector<TFormNewRezur*> notes;
-  notes.reserve(notes_.size());
-  for (const auto& note : notes_) notes.push_back(note.get());
-  return notes;
+void NoteManager::ShowAtStart(Note& note) {
+  if (!state_.options.openTodayOnly) {
+    if (!IsOpenOnlyFromCalendar(note)) WindowFor(note).show();
+  } else if (StoredNoteDate(*note.stored) == Today()) {
+    TFormNewRezur& window = WindowFor(note);
+    window.SetOpenOnlyFromCalendar(false);
+    window.show();
+  }
 }
 
-TFormNewRezur* NoteManager::FindLastUsedNote() const {
-  for (const auto& note : notes_)
-    if (note->LastUsedMark() != 0) return note.get();
-  return nullptr;
+std::string NoteManager::IdOf(const Note& note) {
+  return note.window ? note.window->NoteId() : note.stored->section.NoteId();
+}
+
+int NoteManager::LastUsedMarkOf(const Note& note) {
+  return note.window ? note.window->LastUsedMark() : note.stored->data.lastUsedMark;
+}
+
+bool NoteManager::IsOpenOnlyFromCalendar(const Note& note) {
+  return note.window ? note.window->IsOpenOnlyFromCalendar() : note.stored->data.openOnlyCalendar;
 }
 
 // geometry() is read because x() and y() ask the window system for frame
 // margins each time, which a frameless note does not have.
+QPoint NoteManager::CornerOf(const Note& note) {
+  return note.window ? note.window->geometry().topLeft() : note.corner;
+}
+
+NoteManager::Note* NoteManager::Find(const std::string& id) {
+  const auto it =
+      std::find_if(notes_.begin(), notes_.end(), [&](const Note& n) { return IdOf(n) == id; });
+  return it == notes_.end() ? nullptr : &*it;
+}
+
+const NoteManager::Note* NoteManager::Find(const std::string& id) const {
+  return const_cast<NoteManager*>(this)->Find(id);
+}
+
+std::vector<std::string> NoteManager::NoteIds() const {
+  std::vector<std::string> ids;
+  ids.reserve(notes_.size());
+  for (const Note& note : notes_) ids.push_back(IdOf(note));
+  return ids;
+}
+
+std::vector<TFormNewRezur*> NoteManager::Windows() const {
+  std::vector<TFormNewRezur*> windows;
+  for (const Note& note : notes_)
+    if (note.window) windows.push_back(note.window.get());
+  return windows;
+}
+
+TFormNewRezur* NoteManager::WindowOf(const std::string& id) const {
+  const Note* note = Find(id);
+  return note ? note->window.get() : nullptr;
+}
+
+bool NoteManager::IsShown(const std::string& id) const {
+  const TFormNewRezur* window = WindowOf(id);
+  return window && window->isVisible();
+}
+
+std::string NoteManager::LastUsedNoteId() const {
+  for (const Note& note : notes_)
+    if (LastUsedMarkOf(note) != 0) return IdOf(note);
+  return {};
+}
+
 bool NoteManager::IsPositionTaken(QPoint corner, const TFormNewRezur* except) const {
-  return std::any_of(notes_.begin(), notes_.end(), [&](const auto& note) {
-    const QPoint at = note->geometry().topLeft();
-    return note.get() != except && std::abs(at.x() - corner.x()) < NotePlacement::kSameSpot &&
+  return std::any_of(notes_.begin(), notes_.end(), [&](const Note& note) {
+    const QPoint at = CornerOf(note);
+    return (!except || note.window.get() != except) &&
+           std::abs(at.x() - corner.x()) < NotePlacement::kSameSpot &&
            std::abs(at.y() - corner.y()) < NotePlacement::kSameSpot;
   });
 }
 
+// Only marks that are set change, so activating a note does not make
+// thousands of hidden notes count as changed.
 void NoteManager::NoteActivated(TFormNewRezur* active) {
-  for (const auto& note : notes_)
-    if (note.get() != active) note->ClearLastUsedMark();
+  for (Note& note : notes_) {
+    if (note.window.get() == active || LastUsedMarkOf(note) == 0) continue;
+    if (note.window) {
+      note.window->ClearLastUsedMark();
+    } else {
+      note.stored->data.lastUsedMark = 0;
+      note.stored->section.MarkChanged(NoteStep::LastUsed);
+    }
+  }
 }
 
 // The note's own delete button is still on the stack: the window goes once
 // control is back in the event loop. A toolbar strip left mid-blink gets its
 // own colour back.
-void NoteManager::NoteErased(TFormNewRezur* note) {
+void NoteManager::NoteErased(TFormNewRezur* window) {
   const auto it = std::find_if(notes_.begin(), notes_.end(),
-                               [note](const auto& owned) { return owned.get() == note; });
+                               [window](const Note& n) { return n.window.get() == window; });
   if (it == notes_.end()) return;
-  if (note->IsBlinking()) emit toolbarStripColorChanged(kToolbarStripGreen);
-  note->hide();
-  retired_.push_back(std::move(*it));
+  if (window->IsBlinking()) emit toolbarStripColorChanged(kToolbarStripGreen);
+  window->hide();
+  retired_.push_back(std::move(it->window));
   notes_.erase(it);
   QTimer::singleShot(0, this, &NoteManager::DestroyRetired);
   emit noteCountChanged(false);
@@ -143,42 +246,48 @@ void NoteManager::NoteErased(TFormNewRezur* note) {
 void NoteManager::DestroyRetired() { retired_.clear(); }
 
 void NoteManager::HideAllNotes() {
-  for (const auto& note : notes_) note->hide();
+  for (Note& note : notes_)
+    if (note.window) note.window->hide();
   emit noteCountChanged(false);
 }
 
 void NoteManager::ShowAllNotes(bool includeCalendarOnly) {
-  TFormNewRezur* last = FindLastUsedNote();
+  const std::string last = LastUsedNoteId();
   HideAllNotes();
-  for (const auto& note : notes_)
-    if (!note->IsOpenOnlyFromCalendar() || includeCalendarOnly || note->ShownInSession())
-      note->show();
-  if (last) {
-    last->show();
-    last->raise();
-    last->activateWindow();
+  for (Note& note : notes_) {
+    const bool shownInSession = note.window && note.window->ShownInSession();
+    if (!IsOpenOnlyFromCalendar(note) || includeCalendarOnly || shownInSession)
+      WindowFor(note).show();
+  }
+  if (!last.empty()) {
+    TFormNewRezur& window = ShowableWindow(last);
+    window.show();
+    window.raise();
+    window.activateWindow();
   }
   emit noteCountChanged(false);
 }
 
 void NoteManager::ShowLastUsedNote() {
+  const std::string last = LastUsedNoteId();
   HideAllNotes();
-  if (TFormNewRezur* last = FindLastUsedNote()) {
-    last->setAttribute(Qt::WA_ShowWithoutActivating);
-    last->show();
-    last->setAttribute(Qt::WA_ShowWithoutActivating, false);
+  if (!last.empty()) {
+    TFormNewRezur& window = ShowableWindow(last);
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    window.show();
+    window.setAttribute(Qt::WA_ShowWithoutActivating, false);
   }
   emit noteCountChanged(false);
 }
 
 void NoteManager::SetNoteButtonsVisible(bool visible) {
-  for (const auto& note : notes_) note->SetButtonColumnVisible(visible);
+  for (TFormNewRezur* window : Windows()) window->SetButtonColumnVisible(visible);
 }
 
 void NoteManager::CloseVisibleNotes() {
   SaveAsOne(false, [&] {
-    for (const auto& note : notes_)
-      if (note->isVisible()) note->close();
+    for (TFormNewRezur* window : Windows())
+      if (window->isVisible()) window->close();
   });
 }
 
@@ -198,16 +307,19 @@ bool NoteManager::SaveAsOne(bool unattended, const std::function<void()>& saves)
   }
 }
 
-// A note on the screen is saved whole, as when it closes; a hidden one only
+// A note on the screen is saved whole, as when it closes; any other only
 // with what changed in this run, so an edit made to its section from outside
 // meanwhile is not undone by the copy held here.
 bool NoteManager::CloseAllNotesForGood(bool unattended) {
+  const std::uint16_t password = state_.password.PasswordOrZero();
   const bool saved = SaveAsOne(unattended, [&] {
-    for (const auto& note : notes_) {
-      if (note->isVisible())
-        note->Save();
+    for (Note& note : notes_) {
+      if (!note.window)
+        note.stored->section.SaveChanges(note.stored->data, password);
+      else if (note.window->isVisible())
+        note.window->Save();
       else
-        note->SaveChanges();
+        note.window->SaveChanges();
     }
   });
   notes_.clear();

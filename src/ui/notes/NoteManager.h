@@ -1,17 +1,21 @@
 #pragma once
-// The notes of the run: it creates their windows (new or from the notes file),
-// owns and destroys them, decides which show at start, places them apart,
-// shows and hides them all, answers questions about all of them, and saves
-// them all in one write of the notes file.
+// The notes of the run. A stored note is data until something shows it: its
+// window is built the first time it is shown (or when it has an alarm to
+// ring), so thousands of hidden notes cost little memory and no time. The
+// manager owns every note and its window, decides which show at start, places
+// them apart, shows and hides them all, answers questions about all of them,
+// and saves them all in one write of the notes file.
 #include <QObject>
 #include <QPoint>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/dates/Utildate.h"
+#include "core/notes/NotesStore.h"
 #include "core/options/ColorText.h"
 
 namespace rz {
@@ -28,13 +32,24 @@ class NoteManager : public QObject {
 
   // id empty: a new note that follows the mouse until it is placed.
   TFormNewRezur* CreateNote(const std::string& id, bool show, TDateTime date, bool calendarOnly);
+  // Reads every stored note; builds windows only for the notes shown (or
+  // with an alarm set).
   void OpenStoredNotes(bool show);
   // A blank window owned here, before it is loaded or made a new note.
   TFormNewRezur* AddNote();
-  // Oldest first.
-  std::vector<TFormNewRezur*> Notes() const;
+
   int CountNotes() const { return static_cast<int>(notes_.size()); }
-  TFormNewRezur* FindLastUsedNote() const;
+  // Every note's name, oldest first.
+  std::vector<std::string> NoteIds() const;
+  // The windows built so far, oldest first.
+  std::vector<TFormNewRezur*> Windows() const;
+  // The note's window, nullptr while it has none.
+  TFormNewRezur* WindowOf(const std::string& id) const;
+  // The note's window, built when it has none yet.
+  TFormNewRezur& ShowableWindow(const std::string& id);
+  bool IsShown(const std::string& id) const;
+  // The name of the note activated last, empty when there is none.
+  std::string LastUsedNoteId() const;
   // True when a note other than except stands less than 3 pixels from corner
   // in both directions; hidden notes count.
   bool IsPositionTaken(QPoint corner, const TFormNewRezur* except) const;
@@ -56,15 +71,33 @@ class NoteManager : public QObject {
   void toolbarStripColorChanged(TColor color);
 
  private:
+  // One note of the run: what was read from its section until it has a window,
+  // then the window, which holds the note from then on.
+  struct Note {
+    std::optional<LoadedNote> stored;
+    std::unique_ptr<TFormNewRezur> window;
+    QPoint corner;  // where it stands while it has no window
+  };
+
+  TFormNewRezur* AddWindow(Note& note);
+  TFormNewRezur& WindowFor(Note& note);
   TFormNewRezur* BuildNote(const std::string& id, bool show, TDateTime date, bool calendarOnly);
+  void ShowAtStart(Note& note);
   void PlaceApart(TFormNewRezur& note);
+  Note* Find(const std::string& id);
+  const Note* Find(const std::string& id) const;
   void NoteActivated(TFormNewRezur* active);
   void NoteErased(TFormNewRezur* note);
   void DestroyRetired();
   bool SaveAsOne(bool unattended, const std::function<void()>& saves);
 
+  static std::string IdOf(const Note& note);
+  static int LastUsedMarkOf(const Note& note);
+  static bool IsOpenOnlyFromCalendar(const Note& note);
+  static QPoint CornerOf(const Note& note);
+
   AppState& state_;
-  std::vector<std::unique_ptr<TFormNewRezur>> notes_;
+  std::vector<Note> notes_;
   // Deleted notes wait here until the handler that deleted them has returned.
   std::vector<std::unique_ptr<TFormNewRezur>> retired_;
 };

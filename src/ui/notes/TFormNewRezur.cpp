@@ -280,27 +280,23 @@ void TFormNewRezur::ShowText(bool show) {
 
 void TFormNewRezur::SetAlarm(TDateTime time) { alarm_->Set(time); }
 
-// A password record that cannot be read leaves scrambled lines as they are
-// stored, so that saving them again keeps them intact.
-std::uint16_t TFormNewRezur::PasswordOrZero() {
-  try {
-    return state_.password.GetPassword();
-  } catch (const EConvertError&) {
-    return 0;
-  }
-}
-
 // Loading and saving.
 
 bool TFormNewRezur::LoadFromSection(const std::string& name) {
-  section_ = state_.store.Section(name);
-  NoteData data;
-  data.color = memoColor_;
-  data.lastUsedMark = lastUsedMark_;
-  const std::uint16_t steps = section_.Load(data, PasswordOrZero());
-  ApplyLoaded(data, steps);
-  section_.ForgetChanges();
-  return steps == kAllNoteSteps;
+  LoadedNote note{state_.store.Section(name), NoteData{}, 0};
+  note.data.color = memoColor_;
+  note.data.lastUsedMark = lastUsedMark_;
+  note.steps = note.section.Load(note.data, state_.password.PasswordOrZero());
+  const bool whole = note.steps == kAllNoteSteps;
+  ShowLoaded(std::move(note));
+  return whole;
+}
+
+void TFormNewRezur::ShowLoaded(LoadedNote note) {
+  const std::uint16_t changedBefore = note.section.ChangedSteps();
+  section_ = std::move(note.section);
+  ApplyLoaded(note.data, note.steps);
+  section_.ResetChanges(changedBefore);
 }
 
 // Only the steps that ran are applied: the window keeps its own state for the
@@ -383,9 +379,11 @@ void TFormNewRezur::ApplyMemoFont(const FontSpec& spec) {
   Memo1->setPalette(palette);
 }
 
-void TFormNewRezur::Save() { section_.Save(CurrentData(), PasswordOrZero()); }
+void TFormNewRezur::Save() { section_.Save(CurrentData(), state_.password.PasswordOrZero()); }
 
-void TFormNewRezur::SaveChanges() { section_.SaveChanges(CurrentData(), PasswordOrZero()); }
+void TFormNewRezur::SaveChanges() {
+  section_.SaveChanges(CurrentData(), state_.password.PasswordOrZero());
+}
 
 NoteData TFormNewRezur::CurrentData() const {
   NoteData data;

@@ -15,6 +15,7 @@
 #include "core/dates/Utildate.h"
 #include "core/notes/NoteData.h"
 #include "core/notes/NoteSection.h"
+#include "core/notes/NotesStore.h"
 #include "core/options/ColorText.h"
 #include "core/options/FontText.h"
 #include "ui/widgets/DesignScale.h"
@@ -90,6 +91,8 @@ class TFormNewRezur : public QWidget {
   // keeps the window's defaults for the rest and never writes them over the
   // stored keys unless the user changes them.
   bool LoadFromSection(const std::string& name);
+  // A note its owner read before it had a window.
+  void ShowLoaded(LoadedNote note);
   // Writes the note into its section as one file replacement (or into the
   // batch its owner runs); throws EWriteError, keeping the state in memory.
   void Save();
@@ -143,7 +146,6 @@ class TFormNewRezur : public QWidget {
   void ApplyMemoFont(const FontSpec& font);
   NoteData CurrentData() const;
   QRect PlaceWithoutColumnShift() const;
-  std::uint16_t PasswordOrZero();
 
   AppState& state_;
   NoteManager& owner_;
