@@ -304,24 +304,26 @@ TEST_F(NoteWindowTest, AnEncryptedNoteShowsOnlyTheLabelUntilAccessIsGranted) {
   EXPECT_EQ(note->MemoText(), "secreto\r\n");
 }
 
-TEST_F(NoteWindowTest, APartlyLoadedNoteKeepsTheStoredKeysItDidNotLoad) {
+TEST_F(NoteWindowTest, AnUnreadableValueKeepsItsStoredKeyAndTheRestLoads) {
   const std::string id = "REZUR--> 25/12/07 09:30:0500000000000001";
   WriteIniText(state.store.BasePath(), id, "DATOS", kNotesExtension, "hola");
   WriteIniString(state.store.BasePath(), id, "ALARMA", kNotesExtension, "no es una fecha");
-  WriteIniString(state.store.BasePath(), id, "POSX", kNotesExtension, "2000");
+  WriteIniString(state.store.BasePath(), id, "POSX", kNotesExtension, "300");
+  WriteIniString(state.store.BasePath(), id, "POSY", kNotesExtension, "200");
   WriteIniString(state.store.BasePath(), id, "TITULO", kNotesExtension, "Guardado");
 
   TFormNewRezur* note = manager.AddNote();
   note->setGeometry(412, 192, 200, 350);
   EXPECT_FALSE(note->LoadFromSection(id));
   EXPECT_EQ(note->MemoText(), "hola");
-  EXPECT_EQ(note->pos(), QPoint(412, 192)) << "the position step did not run";
+  EXPECT_EQ(note->pos(), QPoint(300, 200));
+  EXPECT_EQ(note->Title(), QStringLiteral("Guardado"));
+  EXPECT_EQ(note->AlarmTime(), 0);
   note->show();
   note->close();
   note->Save();  // as the final close does
 
   EXPECT_EQ(Stored(id, "ALARMA"), "no es una fecha");
-  EXPECT_EQ(Stored(id, "POSX"), "2000");
   EXPECT_EQ(Stored(id, "TITULO"), "Guardado");
 }
 

@@ -90,11 +90,19 @@ void NoteManager::OpenStoredNotes(bool show) {
   for (const std::string& id : state_.store.NoteIds()) {
     if (id.empty()) continue;
     TFormNewRezur* note = BuildNote(id, show, 0, false);
+    RecordUnreadable(*note);
     const QPoint stored = note->geometry().topLeft();
     const NoteCorner placed = placement.Place({stored.x(), stored.y()});
     note->move(placed.x, placed.y);
   }
   emit noteCountChanged(true);
+}
+
+void NoteManager::RecordUnreadable(const TFormNewRezur& note) {
+  if (note.UnreadableKeys().empty()) return;
+  UnreadableNote unreadable{note.Title(), {}};
+  for (const UnreadableKey& key : note.UnreadableKeys()) unreadable.keys.push_back(key.key);
+  unreadable_.push_back(std::move(unreadable));
 }
 
 std::vector<TFormNewRezur*> NoteManager::Notes() const {

@@ -13,6 +13,7 @@
 
 #include "core/dates/Utildate.h"
 #include "core/options/ColorText.h"
+#include "ui/notes/UnreadableNotes.h"
 
 namespace rz {
 
@@ -29,6 +30,8 @@ class NoteManager : public QObject {
   // id empty: a new note that follows the mouse until it is placed.
   TFormNewRezur* CreateNote(const std::string& id, bool show, TDateTime date, bool calendarOnly);
   void OpenStoredNotes(bool show);
+  // The notes OpenStoredNotes could not read whole, in file order.
+  const std::vector<UnreadableNote>& UnreadableNotes() const { return unreadable_; }
   // A blank window owned here, before it is loaded or made a new note.
   TFormNewRezur* AddNote();
   // Oldest first.
@@ -58,6 +61,7 @@ class NoteManager : public QObject {
  private:
   TFormNewRezur* BuildNote(const std::string& id, bool show, TDateTime date, bool calendarOnly);
   void PlaceApart(TFormNewRezur& note);
+  void RecordUnreadable(const TFormNewRezur& note);
   void NoteActivated(TFormNewRezur* active);
   void NoteErased(TFormNewRezur* note);
   void DestroyRetired();
@@ -67,6 +71,7 @@ class NoteManager : public QObject {
   std::vector<std::unique_ptr<TFormNewRezur>> notes_;
   // Deleted notes wait here until the handler that deleted them has returned.
   std::vector<std::unique_ptr<TFormNewRezur>> retired_;
+  std::vector<UnreadableNote> unreadable_;
 };
 
 }  // namespace rz
