@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -216,6 +217,29 @@ TEST_F(FormMainTest, NewNoteFollowsTheMouseUntilPlaced) {
   EXPECT_EQ(note->size(), QSize(200, 350));
   EXPECT_EQ(test::Child<QToolButton>(&f, "BtnMostrar")->toolTip(),
             QStringLiteral("Mostrar Todos, excepto calendario (1)"));
+}
+
+// A window system gives a freshly mapped window no keyboard, so the toolbar
+// keeps it while the new note follows the mouse. What the user types then
+// places the note where it stands and goes into it.
+TEST_F(FormMainTest, TypingBeforeTheNewNoteIsPlacedPlacesItAndKeepsTheText) {
+  TFormMain& f = Start();
+  test::Child<QToolButton>(&f, "BtnNuevo")->click();
+  ASSERT_EQ(Notes().size(), 1u);
+  TFormNewRezur* note = Notes()[0];
+  f.activateWindow();
+  QApplication::processEvents();
+  const QPoint standing = note->pos();
+  QTest::keyClicks(nullptr, QStringLiteral("Hola!"));  // to whatever holds the keyboard
+  EXPECT_FALSE(state->placingNewNote);
+  EXPECT_EQ(note->pos(), standing);
+  EXPECT_EQ(note->MemoText().substr(0, 5), "Hola!") << note->MemoText();
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  QApplication::processEvents();  // the note becomes active and lets the keyboard go
+  EXPECT_TRUE(note->isActiveWindow());
+  EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+  QTest::keyClicks(nullptr, QStringLiteral(" y"));
+  EXPECT_EQ(note->MemoText().substr(0, 7), "Hola! y") << note->MemoText();
 }
 
 TEST_F(FormMainTest, CloseButtonHidesNotesSavesThemAndThePosition) {

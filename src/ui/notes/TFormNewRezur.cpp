@@ -1,6 +1,8 @@
 #include "ui/notes/TFormNewRezur.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -445,6 +447,7 @@ void TFormNewRezur::changeEvent(QEvent* event) {
 }
 
 void TFormNewRezur::FormActivate() {
+  moving_->Activated();
   emit activated(this);
   lastUsedMark_ = kLastUsedMark;
   MarkChanged(NoteStep::LastUsed);
@@ -498,6 +501,17 @@ void TFormNewRezur::mouseMoveEvent(QMouseEvent* event) {
 void TFormNewRezur::mousePressEvent(QMouseEvent* event) {
   moving_->PlacingMouseDown();
   QWidget::mousePressEvent(event);
+}
+
+// The key that places a new note is the first one typed into it.
+void TFormNewRezur::keyPressEvent(QKeyEvent* event) {
+  if (!moving_->PlacingKeyPress()) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (!isActiveWindow()) activateWindow();
+  Memo1->setFocus();
+  QCoreApplication::sendEvent(Memo1, event);
 }
 
 }  // namespace rz
