@@ -357,5 +357,25 @@ TEST_F(NoteWindowTest, NewNoteFollowsTheMouseUntilPressed) {
   EXPECT_EQ(note->pos(), QPoint(520, 310));
 }
 
+// Every line wraps within the text area, however long: text past its right
+// edge could not be reached, since the area has no horizontal scroll bar.
+TEST_F(NoteWindowTest, LinesOfEveryLengthWrapWithinTheTextArea) {
+  for (const qsizetype length : {200, 20'000, 200'000}) {
+    SCOPED_TRACE(length);
+    TFormNewRezur* note = manager.AddNote();
+    note->SetMemoText(std::string(static_cast<std::size_t>(length / 10), ' ') +
+                      std::string(static_cast<std::size_t>(length - length / 10), 'w'));
+    note->show();
+    auto* memo = test::Child<QPlainTextEdit>(note, "Memo1");
+    QApplication::processEvents();
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    const QTextLayout* layout = memo->document()->firstBlock().layout();
+    ASSERT_GT(layout->lineCount(), 1);
+    for (int i = 0; i < layout->lineCount(); ++i)
+      ASSERT_LE(layout->lineAt(i).naturalTextWidth(), memo->viewport()->width()) << i;
+    note->hide();
+  }
+}
+
 }  // namespace
 }  // namespace rz

@@ -35,8 +35,9 @@ namespace rz {
 namespace {
 
 constexpr char kStampPattern[] = "dd/mmm/yy   hh:mm:ss";
-// Longer lines are shown unwrapped (wrapping 20 000 characters takes 0.2 s, 100 000 some 3 s).
-constexpr qsizetype kLongestWrappedLine = 10000;
+// Longer lines wrap anywhere (wrapping 20 000 characters at word boundaries
+// takes 0.2 s, 100 000 some 3 s).
+constexpr qsizetype kLongestWordWrappedLine = 10000;
 // Font sizes outside this are not fonts anyone can read; stored ones are brought within it.
 constexpr int kLargestFontSize = 400;
 
@@ -206,11 +207,12 @@ std::string TFormNewRezur::MemoText() const {
 void TFormNewRezur::SetMemoText(const std::string& text) {
   QString shown = ToQ(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  // Wrapping costs time that grows with the square of a line's length: a
-  // text with a very long line (a file of one line, say) is shown unwrapped
-  // rather than freezing the program.
-  Memo1->setLineWrapMode(LongestLine(shown) > kLongestWrappedLine ? QPlainTextEdit::NoWrap
-                                                                  : QPlainTextEdit::WidgetWidth);
+  // Wrapping at word boundaries costs time that grows with the square of a
+  // line's length; wrapping anywhere stays linear, so a very long line (a
+  // file of one line, say) is wrapped that way.
+  Memo1->setWordWrapMode(LongestLine(shown) > kLongestWordWrappedLine
+                             ? QTextOption::WrapAnywhere
+                             : QTextOption::WrapAtWordBoundaryOrAnywhere);
   Memo1->setPlainText(shown);
 }
 
