@@ -228,51 +228,73 @@ TEST_F(NoteSectionTest, ColourNamesAndNumbersReadAlikeAndSaveByName) {
   }
 }
 
-// A load that stops at a bad value must not let the next save destroy what it
-// did not read: the unread keys (and the text, when it was the text that
-// failed) stay byte for byte; the keys that were read are written.
-TEST_F(NoteSectionTest, SaveAfterAFailedLoadKeepsWhatWasNotRead) {
+// A value that cannot be read affects only its own key: every other key
+// loads, the next save writes what was loaded, and the unreadable value (or
+// the whole text, when it was the text that failed) stays byte for byte.
+TEST_F(NoteSectionTest, UnreadableValueAffectsOnlyItsOwnKey) {
   const std::string rest =
       "COLOR=clRed\r\nFONT=Arial/0/9/0\r\nTITULO=Viejo\r\nPOSX=33\r\nFECHAPOSIT=02/01/2008\r\n";
   const struct {
     const char* name;
     std::string section;
-    std::uint16_t ran;
+    NoteStep failed;
+    const char* key;
     std::vector<std::string> keptLines;
     std::vector<std::string> writtenLines;
   } cases[] = {
-      {"bad alarm",
+      {"alarm in another date form",
+       "ALARMA=20/13/2027 09:30:00\r\nDATOS0=texto\r\n" + rest,
+       NoteStep::Alarm,
+       "ALARMA",
+       {"ALARMA=20/13/2027 09:30:00"},
+       {"DATOS0=nuevo", "POSX=500", "COLOR=clWhite", "TITULO=Nuevo", "FECHAPOSIT=02/01/2008"}},
+      {"alarm that is no date",
        "ALARMA=ma\xF1"
        "ana\r\nDATOS0=texto\r\n" +
            rest,
-       Bit(NoteStep::Text),
+       NoteStep::Alarm,
+       "ALARMA",
        {"ALARMA=ma\xF1"
-        "ana",
-        "POSX=33", "COLOR=clRed", "TITULO=Viejo", "FECHAPOSIT=02/01/2008"},
-       {"DATOS0=nuevo"}},
-      {"bad colour",
+        "ana"},
+       {"DATOS0=nuevo", "POSX=500", "COLOR=clWhite", "TITULO=Nuevo"}},
+      {"colour",
        "ALARMA=0\r\nDATOS0=texto\r\nCOLOR=verdoso\r\nTITULO=Viejo\r\nPOSX=33\r\n",
-       Bit(NoteStep::Text) | Bit(NoteStep::Alarm) | Bit(NoteStep::Position) | Bit(NoteStep::Font),
-       {"COLOR=verdoso", "TITULO=Viejo"},
-       {"DATOS0=nuevo", "POSX=500", "ALARMA=0"}},
-      {"bad font",
-       "FONT=Arial/rojo/9/0\r\nESTILOFONT=1\r\nDATOS0=texto\r\nTITULO=Viejo\r\n",
-       Bit(NoteStep::Text) | Bit(NoteStep::Alarm) | Bit(NoteStep::Position),
-       {"FONT=Arial/rojo/9/0", "ESTILOFONT=1", "TITULO=Viejo"},
-       {"DATOS0=nuevo", "POSX=500"}},
-      {"bad scrambled text",
+       NoteStep::Color,
+       "COLOR",
+       {"COLOR=verdoso"},
+       {"DATOS0=nuevo", "POSX=500", "ALARMA=0", "TITULO=Nuevo"}},
+      {"font",
+       "FONT=Arial/rojo/9/0\r\nESTILOFONT=1\r\nDATOS0=texto\r\nTITULO=Viejo\r\nCOLOR=clRed\r\n",
+       NoteStep::Font,
+       "FONT",
+       {"FONT=Arial/rojo/9/0", "ESTILOFONT=1"},
+       {"DATOS0=nuevo", "POSX=500", "COLOR=clWhite", "TITULO=Nuevo"}},
+      {"note date",
+       "FECHAPOSIT=31/02/2008\r\nDATOS0=texto\r\nTITULO=Viejo\r\nCOLOR=clRed\r\n",
+       NoteStep::NoteDate,
+       "FECHAPOSIT",
+       {"FECHAPOSIT=31/02/2008"},
+       {"DATOS0=nuevo", "POSX=500", "COLOR=clWhite", "TITULO=Nuevo"}},
+      {"scrambled text",
        "Encrip=S\r\nDATOS0=ZZ<<CRCF>>\r\n" + rest,
-       0,
-       {"DATOS0=ZZ<<CRCF>>", "POSX=33", "COLOR=clRed", "TITULO=Viejo"},
-       {}},
+       NoteStep::Text,
+       "DATOS",
+       {"DATOS0=ZZ<<CRCF>>"},
+       {"POSX=500", "COLOR=clWhite", "TITULO=Nuevo", "FECHAPOSIT=02/01/2008"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     WriteBytes(File(), "[A]\r\nPOSX=1\r\n[N]\r\n" + c.section + "[Z]\r\nPOSX=2\r\n");
     NoteSection section = Section();
     NoteData d;
-    EXPECT_EQ(section.Load(d, kPassword), c.ran);
-    EXPECT_FALSE(section.LoadFailure().empty());
+    EXPECT_EQ(section.Load(d, kPassword), kAllNoteSteps & ~Bit(c.failed));
+    ASSERT_EQ(section.UnreadableKeys().size(), 1u);
+    EXPECT_EQ(section.UnreadableKeys()[0].key, c.key);
+    EXPECT_FALSE(section.UnreadableKeys()[0].reason.empty());
+    if (c.failed != NoteStep::Color) {
+      EXPECT_EQ(d.color, clRed);
+    }
+    EXPECT_EQ(d.title, "Viejo");
     d.text = "nuevo";
     d.left = 500;
     d.title = "Nuevo";
@@ -285,18 +307,33 @@ TEST_F(NoteSectionTest, SaveAfterAFailedLoadKeepsWhatWasNotRead) {
   }
 }
 
+TEST_F(NoteSectionTest, EveryUnreadableKeyIsListed) {
+  WriteBytes(File(), "[N]\r\nALARMA=x\r\nCOLOR=verdoso\r\nFECHAPOSIT=y\r\nTITULO=Viejo\r\n");
+  NoteSection section = Section();
+  NoteData d;
+  EXPECT_EQ(section.Load(d, 0), kAllNoteSteps & ~(Bit(NoteStep::Alarm) | Bit(NoteStep::Color) |
+                                                  Bit(NoteStep::NoteDate)));
+  std::vector<std::string> keys;
+  for (const UnreadableKey& k : section.UnreadableKeys()) keys.push_back(k.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"ALARMA", "COLOR", "FECHAPOSIT"}));
+  WriteBytes(File(), "[N]\r\nTITULO=Viejo\r\n");
+  section.Load(d, 0);
+  EXPECT_TRUE(section.UnreadableKeys().empty());
+}
+
 TEST_F(NoteSectionTest, ChangedStepIsSavedAfterAFailedLoad) {
   WriteBytes(File(), "[N]\r\nCOLOR=verdoso\r\nTITULO=Viejo\r\n");
   NoteSection section = Section();
   NoteData d;
   section.Load(d, 0);
-  EXPECT_EQ(section.LoadFailure().rfind("COLOR: ", 0), 0u) << section.LoadFailure();
+  ASSERT_EQ(section.UnreadableKeys().size(), 1u);
+  EXPECT_EQ(section.UnreadableKeys()[0].key, "COLOR");
   d.color = clRed;
   d.title = "Nuevo";
   section.MarkChanged(NoteStep::Color);
   section.Save(d, 0);
   EXPECT_EQ(ReadIniString(Base(), "N", "COLOR", "INI"), "clRed");
-  EXPECT_EQ(ReadIniString(Base(), "N", "TITULO", "INI"), "Viejo");
+  EXPECT_EQ(ReadIniString(Base(), "N", "TITULO", "INI"), "Nuevo");
 
   section.SaveNoteDate(EncodeDate(2008, 3, 1));  // written at once, and again at the next save
   EXPECT_EQ(ReadIniString(Base(), "N", "FECHAPOSIT", "INI"), "01/03/2008");

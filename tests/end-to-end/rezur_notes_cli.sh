@@ -27,7 +27,7 @@ printf '%s\r\n' \
   $'TITULO=Compras de \xf1and\xfa' 'Encrip=N' \
   "[$SECRET]" 'Encrip=S' 'DATOS0=B2F51C29B28A91<<CRCF>>436F2E7125C2EE6B0A<<CRCF>>' \
   'FECHAPOSIT=26/12/2007' 'TITULO=Secreto' \
-  "[$DAMAGED]" 'DATOS0=algo' $'ALARMA=ma\xf1ana' 'TITULO=Rota' \
+  "[$DAMAGED]" 'DATOS0=algo' $'ALARMA=ma\xf1ana' 'COLOR=verdoso' 'TITULO=Rota' \
   "[$DATEONLY]" 'FECHAPOSIT=28/12/2007' > "$WORK/REZUR.INI"
 cp "$WORK/REZUR.INI" "$WORK/original"
 mkdir "$WORK/clean"
@@ -71,7 +71,9 @@ EOF
 # check: the damaged note and why; a sound file passes
 "$TOOL" check "$WORK/REZUR.INI" > "$WORK/check.txt"
 [ $? -eq 1 ] || fail "check: expected exit status 1"
-grep -F "$DAMAGED" "$WORK/check.txt" | grep -q 'ALARMA' || fail "check: reason for the damaged note"
+grep -qF "$DAMAGED	Rota	ALARMA	'mañana' is not a valid" "$WORK/check.txt" \
+  || fail "check: the damaged note's alarm"
+grep -qF "$DAMAGED	Rota	COLOR	" "$WORK/check.txt" || fail "check: every unreadable key of a note"
 grep -q '^1 of 4 ' "$WORK/check.txt" || fail "check: summary"
 "$TOOL" check "$WORK/clean/notes.ini" > /dev/null || fail "check: a sound lower-case .ini file"
 cp "$WORK/clean/notes.ini" "$WORK/clean/NOEXT"

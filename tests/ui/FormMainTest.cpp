@@ -228,6 +228,29 @@ TEST_F(FormMainTest, NewNoteFollowsTheMouseUntilPlaced) {
             QStringLiteral("Mostrar Todos, excepto calendario (1)"));
 }
 
+// A window system gives a freshly mapped window no keyboard, so the toolbar
+// keeps it while the new note follows the mouse. What the user types then
+// places the note where it stands and goes into it.
+TEST_F(FormMainTest, TypingBeforeTheNewNoteIsPlacedPlacesItAndKeepsTheText) {
+  TFormMain& f = Start();
+  test::Child<QToolButton>(&f, "BtnNuevo")->click();
+  ASSERT_EQ(Notes().size(), 1u);
+  TFormNewRezur* note = Notes()[0];
+  f.activateWindow();
+  QApplication::processEvents();
+  const QPoint standing = note->pos();
+  QTest::keyClicks(nullptr, QStringLiteral("Hola!"));  // to whatever holds the keyboard
+  EXPECT_FALSE(state->placingNewNote);
+  EXPECT_EQ(note->pos(), standing);
+  EXPECT_EQ(note->MemoText().substr(0, 5), "Hola!") << note->MemoText();
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  QApplication::processEvents();  // the note becomes active and lets the keyboard go
+  EXPECT_TRUE(note->isActiveWindow());
+  EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+  QTest::keyClicks(nullptr, QStringLiteral(" y"));
+  EXPECT_EQ(note->MemoText().substr(0, 7), "Hola! y") << note->MemoText();
+}
+
 TEST_F(FormMainTest, CloseButtonHidesNotesSavesThemAndThePosition) {
   WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
   WriteBytes(NotesFile(),
@@ -469,6 +492,37 @@ TEST_F(FormMainTest, ADamagedNotesFileOpensAndLosesNothingItDidNotUnderstand) {
   ReadIniText(Base(), "D", "DATOS", "INI", text);
   EXPECT_EQ(text, huge);
   EXPECT_NE(ReadBytes(NotesFile()).find("[B]\r\nTITULO=primera\r\n"), std::string::npos);
+}
+
+// A file written under a day/month date form, read under a month/day one:
+// each unreadable value costs only its own key, and the user hears of every
+// such note and key in one message after the start.
+TEST_F(FormMainTest, UnreadableValuesAreToldOnceAndTheRestOfTheNoteLoads) {
+  test::ScopedDateSettings monthFirst(DateSettings{.ShortDateFormat = "mm/dd/yyyy"});
+  WriteBytes(NotesFile(), Note("A",
+                               "ALARMA=20/01/2027 09:30:00\r\nPOSX=300\r\nPOSY=200\r\n"
+                               "COLOR=clLime\r\nTITULO=Compras\r\n") +
+                              Note("B", "TITULO=Bien\r\n") +
+                              Note("C",
+                                   "FECHAPOSIT=25/12/2026\r\nCOLOR=verdoso\r\n"
+                                   "TITULO=Viaje\r\n"));
+  Start();
+  ASSERT_EQ(Notes().size(), 3u);
+  EXPECT_EQ(Notes()[0]->geometry().topLeft(), QPoint(300, 200));
+  EXPECT_EQ(Notes()[0]->MemoColor(), clLime);
+  EXPECT_EQ(Notes()[0]->Title(), QStringLiteral("Compras"));
+  EXPECT_TRUE(dialogs.shown.isEmpty());  // not before the toolbar is up
+  QApplication::processEvents();
+  ASSERT_EQ(dialogs.shown.size(), 1);
+  const QString& message = dialogs.shown[0];
+  EXPECT_EQ(message.count(QStringLiteral("Compras")), 1) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("\u00ABCompras\u00BB: ALARMA\n")));
+  EXPECT_TRUE(message.contains(QStringLiteral("\u00ABViaje\u00BB: COLOR, FECHAPOSIT")));
+  EXPECT_FALSE(message.contains(QStringLiteral("Bien")));
+  EXPECT_TRUE(message.contains(QStringLiteral("mm/dd/yyyy")));
+  form->CloseForGood();
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "ALARMA"), "20/01/2027 09:30:00");
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("C", "COLOR"), "verdoso");
 }
 
 }  // namespace

@@ -304,24 +304,26 @@ TEST_F(NoteWindowTest, AnEncryptedNoteShowsOnlyTheLabelUntilAccessIsGranted) {
   EXPECT_EQ(note->MemoText(), "secreto\r\n");
 }
 
-TEST_F(NoteWindowTest, APartlyLoadedNoteKeepsTheStoredKeysItDidNotLoad) {
+TEST_F(NoteWindowTest, AnUnreadableValueKeepsItsStoredKeyAndTheRestLoads) {
   const std::string id = "REZUR--> 25/12/07 09:30:0500000000000001";
   WriteIniText(state.store.BasePath(), id, "DATOS", kNotesExtension, "hola");
   WriteIniString(state.store.BasePath(), id, "ALARMA", kNotesExtension, "no es una fecha");
-  WriteIniString(state.store.BasePath(), id, "POSX", kNotesExtension, "2000");
+  WriteIniString(state.store.BasePath(), id, "POSX", kNotesExtension, "300");
+  WriteIniString(state.store.BasePath(), id, "POSY", kNotesExtension, "200");
   WriteIniString(state.store.BasePath(), id, "TITULO", kNotesExtension, "Guardado");
 
   TFormNewRezur* note = manager.AddNote();
   note->setGeometry(412, 192, 200, 350);
   EXPECT_FALSE(note->LoadFromSection(id));
   EXPECT_EQ(note->MemoText(), "hola");
-  EXPECT_EQ(note->pos(), QPoint(412, 192)) << "the position step did not run";
+  EXPECT_EQ(note->pos(), QPoint(300, 200));
+  EXPECT_EQ(note->Title(), QStringLiteral("Guardado"));
+  EXPECT_EQ(note->AlarmTime(), 0);
   note->show();
   note->close();
   note->Save();  // as the final close does
 
   EXPECT_EQ(Stored(id, "ALARMA"), "no es una fecha");
-  EXPECT_EQ(Stored(id, "POSX"), "2000");
   EXPECT_EQ(Stored(id, "TITULO"), "Guardado");
 }
 
@@ -353,6 +355,26 @@ TEST_F(NoteWindowTest, NewNoteFollowsTheMouseUntilPressed) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   MoveHolding(note, QPoint(600, 400), Qt::NoButton);
   EXPECT_EQ(note->pos(), QPoint(520, 310));
+}
+
+// Every line wraps within the text area, however long: text past its right
+// edge could not be reached, since the area has no horizontal scroll bar.
+TEST_F(NoteWindowTest, LinesOfEveryLengthWrapWithinTheTextArea) {
+  for (const qsizetype length : {200, 20'000, 200'000}) {
+    SCOPED_TRACE(length);
+    TFormNewRezur* note = manager.AddNote();
+    note->SetMemoText(std::string(static_cast<std::size_t>(length / 10), ' ') +
+                      std::string(static_cast<std::size_t>(length - length / 10), 'w'));
+    note->show();
+    auto* memo = test::Child<QPlainTextEdit>(note, "Memo1");
+    QApplication::processEvents();
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    const QTextLayout* layout = memo->document()->firstBlock().layout();
+    ASSERT_GT(layout->lineCount(), 1);
+    for (int i = 0; i < layout->lineCount(); ++i)
+      ASSERT_LE(layout->lineAt(i).naturalTextWidth(), memo->viewport()->width()) << i;
+    note->hide();
+  }
 }
 
 }  // namespace

@@ -100,10 +100,12 @@ void ExportNote(const NotesLocation& notes, const ProfileFile& file, const std::
   if (encrypted && password != 0) {
     NoteData data;
     decrypted = Ran(section.Load(data, password), NoteStep::Text);
-    if (decrypted)
+    if (decrypted) {
       text = data.text;
-    else
-      failure = section.LoadFailure();
+    } else {
+      for (const UnreadableKey& unreadable : section.UnreadableKeys())
+        if (unreadable.key == kTextPrefix) failure = unreadable.reason;
+    }
   }
   out << "  {\"id\": " << Json(id) << ", \"encrypted\": " << (encrypted ? "true" : "false")
       << ", \"decrypted\": " << (decrypted ? "true" : "false");
@@ -161,11 +163,17 @@ int CheckNotes(const NotesLocation& notes, std::uint16_t password, std::ostream&
     ++total;
     NoteSection section = SectionOf(notes, id);
     NoteData data;
-    if (section.Load(data, password) == kAllNoteSteps) continue;
+    const std::uint16_t ran = section.Load(data, password);
+    if (ran == kAllNoteSteps) continue;
     ++failing;
-    out << Field(id) << '\t' << Field(section.LoadFailure()) << '\n';
+    const std::string title = Ran(ran, NoteStep::Title)
+                                  ? data.title
+                                  : ReadIniString(notes.basePath, id, "TITULO", notes.extension);
+    for (const UnreadableKey& unreadable : section.UnreadableKeys())
+      out << Field(id) << '\t' << Field(title) << '\t' << unreadable.key << '\t'
+          << Field(unreadable.reason) << '\n';
   }
-  out << failing << " of " << total << " notes would not load completely\n";
+  out << failing << " of " << total << " notes have values that cannot be read\n";
   return failing;
 }
 

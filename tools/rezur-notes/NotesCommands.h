@@ -23,8 +23,9 @@ void ListNotes(const NotesLocation& notes, std::ostream& out);
 // Every note with its stored keys and its text as JSON, in UTF-8. Notes marked
 // encrypted are unscrambled with password when it is not 0.
 void ExportNotesJson(const NotesLocation& notes, std::uint16_t password, std::ostream& out);
-// Loads every note as the program does and reports those that would stop
-// early, with the reason. Returns how many would.
+// Loads every note as the program does and reports each value that cannot be
+// read, one line per key: id, title, key and reason, separated by tabs. Returns
+// how many notes have such values.
 int CheckNotes(const NotesLocation& notes, std::uint16_t password, std::ostream& out);
 
 }  // namespace rz

@@ -35,8 +35,8 @@ struct NoteData {
   std::string title;              // TITULO
 };
 
-// The steps of a load, in the order they run. A load that stops at a bad
-// value has run only the steps before it.
+// The steps of a load, in the order they run. A step whose value cannot be
+// read does not load; the others still do.
 enum class NoteStep : std::uint16_t {
   Text = 1 << 0,
   Alarm = 1 << 1,

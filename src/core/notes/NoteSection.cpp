@@ -133,15 +133,14 @@ std::uint16_t NoteSection::Load(NoteData& data, std::uint16_t password) {
        }},
   };
   std::uint16_t ran = 0;
-  loadFailure_.clear();
+  unreadable_.clear();
   for (const SectionStep& s : steps) {
     try {
       s.run();
+      ran |= Bit(s.step);
     } catch (const std::exception& e) {
-      loadFailure_ = std::string(s.key) + ": " + e.what();
-      break;
+      unreadable_.push_back({std::string(s.key), e.what()});
     }
-    ran |= Bit(s.step);
   }
   savableSteps_ = ran;
   changedSteps_ = 0;

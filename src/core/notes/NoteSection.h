@@ -3,9 +3,9 @@
 // writing the whole section, and the keys written at once (date, encryption
 // mark, erasing).
 //
-// A section whose load stopped at a bad value is never destroyed by the next
-// save: only the steps that were loaded (or changed since) are written, and
-// the rest of the section stays as stored.
+// A value that cannot be read affects only its own step: every other step
+// loads, and the next save writes only the steps that were loaded (or changed
+// since), so the unreadable value stays as stored.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +21,12 @@ namespace rz {
 void EncryptNoteLines(std::vector<std::string>& lines, std::uint16_t password);
 // Throws EConvertError for a line that is not hexadecimal text.
 void DecryptNoteLines(std::vector<std::string>& lines, std::uint16_t password);
+
+// A stored value a load could not read: its key and the reason.
+struct UnreadableKey {
+  std::string key;
+  std::string reason;
+};
 
 class NoteSection {
  public:
@@ -44,7 +50,9 @@ class NoteSection {
   // A note without a name writes nothing.
   void SetEncrypted(bool encrypted);
 
-  // Fills data step by step; returns the steps that ran (all: kAllNoteSteps).
+  // Fills data step by step; returns the steps that loaded (all: kAllNoteSteps).
+  // A step whose value cannot be read leaves its fields as they were and the
+  // load goes on with the next one.
   // password scrambles the text of a note marked encrypted (0: stored readable).
   // Keys that are absent leave their fields as they were, except the alarm (0),
   // the position (10, 10, 100 x 100), the font string (empty), the note date
@@ -52,8 +60,8 @@ class NoteSection {
   // the window applies fontString, then fontStyleBits when it is above 0.
   // Never writes to the file.
   std::uint16_t Load(NoteData& data, std::uint16_t password);
-  // Why the last Load stopped; empty when every step ran.
-  const std::string& LoadFailure() const { return loadFailure_; }
+  // The values the last Load could not read, in load order; empty when every step loaded.
+  const std::vector<UnreadableKey>& UnreadableKeys() const { return unreadable_; }
   // Writes the section as one file replacement; throws EWriteError, leaving
   // the file as it was. A note loaded from the file writes only the loaded
   // steps; a note without a name writes nothing.
@@ -92,7 +100,7 @@ class NoteSection {
   // The notes file, named once: single keys are read and written through it.
   ProfileFile file_;
   std::string encripCache_;
-  std::string loadFailure_;
+  std::vector<UnreadableKey> unreadable_;
   std::uint16_t savableSteps_ = kAllNoteSteps;
   // A new note is all change until its first save.
   std::uint16_t changedSteps_ = kAllNoteSteps;

@@ -81,6 +81,7 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   ReadStartOptions();
   FitToolbarWidth();
   notes_->OpenStoredNotes(state_.options.openAtStart);
+  QTimer::singleShot(0, this, &TFormMain::TellUnreadableNotes);
   reallyClose_ = true;
   state_.placingNewNote = false;
   state_.alarmsSuspended = false;
@@ -342,6 +343,14 @@ void TFormMain::HideToDesktopWithoutTray() {
                                 "Rezur Zelvano sigue abierto, minimizado en la barra de tareas. "
                                 "Se cierra del todo cerrando esa ventana."),
                  MessageType::Information, nullptr);
+}
+
+// Once per start, after the toolbar is up: one box for every note, however many.
+void TFormMain::TellUnreadableNotes() {
+  if (notes_->UnreadableNotes().empty()) return;
+  ShowMessageBox(
+      UnreadableNotesMessage(notes_->UnreadableNotes(), DateSettings::Current().ShortDateFormat),
+      MessageType::Warning, this);
 }
 
 void TFormMain::JCTrayIcon1LeftClick() {

@@ -98,6 +98,7 @@ class TFormMain : public QWidget {
   void PanelSuperiorMouseMove(QMouseEvent* event);
   void PanelSuperiorMouseUp(QMouseEvent* event);
   void HideToDesktopWithoutTray();
+  void TellUnreadableNotes();
 
   AppState& state_;
   std::unique_ptr<NoteManager> notes_;

@@ -123,6 +123,7 @@ void NoteManager::PlaceApart(TFormNewRezur& note) {
 void NoteManager::OpenStoredNotes(bool show) {
   NotePlacement placement;
   for (LoadedNote& loaded : state_.store.LoadNotes(state_.password.PasswordOrZero())) {
+    RecordUnreadable(loaded);
     const QPoint stored = StoredCorner(loaded);
     const NoteCorner placed = placement.Place({stored.x(), stored.y()});
     Note& note = notes_.emplace_back();
@@ -145,6 +146,15 @@ void NoteManager::ShowAtStart(Note& note) {
     window.SetOpenOnlyFromCalendar(false);
     window.show();
   }
+}
+
+void NoteManager::RecordUnreadable(const LoadedNote& note) {
+  const std::vector<UnreadableKey>& keys = note.section.UnreadableKeys();
+  if (keys.empty()) return;
+  const QString title = Ran(note.steps, NoteStep::Title) ? ToQ(note.data.title) : QString();
+  UnreadableNote unreadable{title, {}};
+  for (const UnreadableKey& key : keys) unreadable.keys.push_back(key.key);
+  unreadable_.push_back(std::move(unreadable));
 }
 
 std::string NoteManager::IdOf(const Note& note) {

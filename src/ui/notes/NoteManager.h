@@ -17,6 +17,7 @@
 #include "core/dates/Utildate.h"
 #include "core/notes/NotesStore.h"
 #include "core/options/ColorText.h"
+#include "ui/notes/UnreadableNotes.h"
 
 namespace rz {
 
@@ -35,6 +36,8 @@ class NoteManager : public QObject {
   // Reads every stored note; builds windows only for the notes shown (or
   // with an alarm set).
   void OpenStoredNotes(bool show);
+  // The notes OpenStoredNotes could not read whole, in file order.
+  const std::vector<UnreadableNote>& UnreadableNotes() const { return unreadable_; }
   // A blank window owned here, before it is loaded or made a new note.
   TFormNewRezur* AddNote();
 
@@ -86,6 +89,7 @@ class NoteManager : public QObject {
   void PlaceApart(TFormNewRezur& note);
   Note* Find(const std::string& id);
   const Note* Find(const std::string& id) const;
+  void RecordUnreadable(const LoadedNote& note);
   void NoteActivated(TFormNewRezur* active);
   void NoteErased(TFormNewRezur* note);
   void DestroyRetired();
@@ -100,6 +104,7 @@ class NoteManager : public QObject {
   std::vector<Note> notes_;
   // Deleted notes wait here until the handler that deleted them has returned.
   std::vector<std::unique_ptr<TFormNewRezur>> retired_;
+  std::vector<UnreadableNote> unreadable_;
 };
 
 }  // namespace rz

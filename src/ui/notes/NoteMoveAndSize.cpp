@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QTimer>
 #include <QWindow>
 
 #include "ui/common/AppState.h"
@@ -18,6 +19,7 @@ namespace rz {
 namespace {
 
 constexpr int kStepOff = 5;
+constexpr int kHoldKeysAtMostMs = 1000;
 constexpr Qt::CursorShape kMovingCursor = Qt::ClosedHandCursor;
 constexpr Qt::CursorShape kResizeModeCursor = Qt::SizeAllCursor;
 
@@ -50,17 +52,24 @@ bool NoteMoveAndSize::eventFilter(QObject* watched, QEvent* event) {
 
 // Placing a new note.
 
-// A new note holds the mouse until it is placed with a click. A window
-// system may refuse the grab until the window is really on the screen, so
-// it is asked again when the window is exposed.
+// A new note holds the mouse until it is placed with a click, and the
+// keyboard too: a window system gives a freshly mapped window no focus, and
+// what the user types meanwhile belongs in the note. A window system may
+// refuse the grabs until the window is really on the screen, so they are
+// asked again when the window is exposed.
 void NoteMoveAndSize::StartPlacing() {
   if (!placing_ || !state_.placingNewNote) return;
-  note_.grabMouse();
+  Grab();
   note_.windowHandle()->installEventFilter(this);
 }
 
 void NoteMoveAndSize::GrabWhenExposed() {
-  if (placing_ && state_.placingNewNote && note_.windowHandle()->isExposed()) note_.grabMouse();
+  if (placing_ && state_.placingNewNote && note_.windowHandle()->isExposed()) Grab();
+}
+
+void NoteMoveAndSize::Grab() {
+  note_.grabMouse();
+  note_.grabKeyboard();
 }
 
 void NoteMoveAndSize::PlacingMouseMove(const QMouseEvent& event) {
@@ -70,11 +79,36 @@ void NoteMoveAndSize::PlacingMouseMove(const QMouseEvent& event) {
 }
 
 void NoteMoveAndSize::PlacingMouseDown() {
+  EndPlacing();
+  ReleaseKeys();
+}
+
+// The note keeps the keyboard until the window system has made it active,
+// so that no key typed meanwhile goes to the window that had the focus; a
+// window system that never activates it gets the keyboard back soon.
+bool NoteMoveAndSize::PlacingKeyPress() {
+  if (placing_ && state_.placingNewNote) {
+    EndPlacing();
+    holdingKeys_ = true;
+    QTimer::singleShot(kHoldKeysAtMostMs, this, &NoteMoveAndSize::ReleaseKeys);
+    return true;
+  }
+  return holdingKeys_;
+}
+
+void NoteMoveAndSize::Activated() { ReleaseKeys(); }
+
+void NoteMoveAndSize::EndPlacing() {
   if (!state_.placingNewNote) return;
   state_.placingNewNote = false;
   placing_ = false;
   note_.releaseMouse();
   ScreenCursor::Reset();
+}
+
+void NoteMoveAndSize::ReleaseKeys() {
+  holdingKeys_ = false;
+  if (QWidget::keyboardGrabber() == &note_) note_.releaseKeyboard();
 }
 
 // Dragging by the caption strip.

@@ -48,6 +48,12 @@ class NoteMoveAndSize : public QObject {
   void StartPlacing();
   void PlacingMouseMove(const QMouseEvent& event);
   void PlacingMouseDown();
+  // A key typed while this note is being placed places it where it stands;
+  // true when the key belongs to the text: the placing one, and those typed
+  // before the window system has made the note active.
+  bool PlacingKeyPress();
+  // The note became the active window.
+  void Activated();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +69,9 @@ class NoteMoveAndSize : public QObject {
   void MemoMouseMove(const QMouseEvent& event);
   void CollapseMemoSelection();
   void GrabWhenExposed();
+  void Grab();
+  void EndPlacing();
+  void ReleaseKeys();
   void RememberPosition();
   void RestorePosition();
 
@@ -74,6 +83,7 @@ class NoteMoveAndSize : public QObject {
   NoteButtonColumn& column_;
 
   bool placing_ = false;
+  bool holdingKeys_ = false;
   bool isSmall_ = false;
   int largeWidth_ = 0;
   int largeHeight_ = 0;

@@ -1,6 +1,8 @@
 #include "ui/notes/TFormNewRezur.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -33,8 +35,9 @@ namespace rz {
 namespace {
 
 constexpr char kStampPattern[] = "dd/mmm/yy   hh:mm:ss";
-// Longer lines are shown unwrapped (wrapping 20 000 characters takes 0.2 s, 100 000 some 3 s).
-constexpr qsizetype kLongestWrappedLine = 10000;
+// Longer lines wrap anywhere (wrapping 20 000 characters at word boundaries
+// takes 0.2 s, 100 000 some 3 s).
+constexpr qsizetype kLongestWordWrappedLine = 10000;
 // Font sizes outside this are not fonts anyone can read; stored ones are brought within it.
 constexpr int kLargestFontSize = 400;
 
@@ -204,11 +207,12 @@ std::string TFormNewRezur::MemoText() const {
 void TFormNewRezur::SetMemoText(const std::string& text) {
   QString shown = ToQ(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  // Wrapping costs time that grows with the square of a line's length: a
-  // text with a very long line (a file of one line, say) is shown unwrapped
-  // rather than freezing the program.
-  Memo1->setLineWrapMode(LongestLine(shown) > kLongestWrappedLine ? QPlainTextEdit::NoWrap
-                                                                  : QPlainTextEdit::WidgetWidth);
+  // Wrapping at word boundaries costs time that grows with the square of a
+  // line's length; wrapping anywhere stays linear, so a very long line (a
+  // file of one line, say) is wrapped that way.
+  Memo1->setWordWrapMode(LongestLine(shown) > kLongestWordWrappedLine
+                             ? QTextOption::WrapAnywhere
+                             : QTextOption::WrapAtWordBoundaryOrAnywhere);
   Memo1->setPlainText(shown);
 }
 
@@ -446,6 +450,7 @@ void TFormNewRezur::changeEvent(QEvent* event) {
 }
 
 void TFormNewRezur::FormActivate() {
+  moving_->Activated();
   emit activated(this);
   lastUsedMark_ = kLastUsedMark;
   MarkChanged(NoteStep::LastUsed);
@@ -499,6 +504,17 @@ void TFormNewRezur::mouseMoveEvent(QMouseEvent* event) {
 void TFormNewRezur::mousePressEvent(QMouseEvent* event) {
   moving_->PlacingMouseDown();
   QWidget::mousePressEvent(event);
+}
+
+// The key that places a new note is the first one typed into it.
+void TFormNewRezur::keyPressEvent(QKeyEvent* event) {
+  if (!moving_->PlacingKeyPress()) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (!isActiveWindow()) activateWindow();
+  Memo1->setFocus();
+  QCoreApplication::sendEvent(Memo1, event);
 }
 
 }  // namespace rz

@@ -87,12 +87,14 @@ class TFormNewRezur : public QWidget {
   // Sets (time not 0) or clears the alarm and its signs; writes nothing.
   void SetAlarm(TDateTime time);
 
-  // Loads the section; true when every step ran. A load that stopped early
-  // keeps the window's defaults for the rest and never writes them over the
-  // stored keys unless the user changes them.
+  // Loads the section; true when every step loaded. A value that cannot be
+  // read leaves the window's default for its step, which is never written
+  // over the stored value unless the user changes it.
   bool LoadFromSection(const std::string& name);
   // A note its owner read before it had a window.
   void ShowLoaded(LoadedNote note);
+  // The stored values the last load could not read.
+  const std::vector<UnreadableKey>& UnreadableKeys() const { return section_.UnreadableKeys(); }
   // Writes the note into its section as one file replacement (or into the
   // batch its owner runs); throws EWriteError, keeping the state in memory.
   void Save();
@@ -132,6 +134,7 @@ class TFormNewRezur : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildCaption();
