@@ -25,6 +25,7 @@
 #include "ui/widgets/ObjectName.h"
 #include "ui/widgets/PanelColor.h"
 #include "ui/widgets/ScreenCursor.h"
+#include "ui/widgets/SecondClickGuard.h"
 
 namespace rz {
 namespace {
@@ -60,9 +61,15 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   setWindowTitle(QStringLiteral("Rezur Zelvano"));
   setFont(ToolbarFont());
   setAttribute(Qt::WA_QuitOnClose, false);
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   resize(kResourceWidth, kTopStripHeight + kButtonRowHeight);
   BuildTopStrip();
   BuildButtonRow();
+  // Before any note shows: hints follow the user's switch in every window,
+  // windows shown later are kept below the toolbar, and the strips' mouse
+  // events for dragging arrive here too.
+  qApp->installEventFilter(this);
+  qApp->installEventFilter(new SecondClickGuard(this));
   connect(notes_.get(), &NoteManager::noteCountChanged, this, &TFormMain::UpdateNoteCountHints);
   connect(notes_.get(), &NoteManager::toolbarStripColorChanged, this, &TFormMain::SetStripColor);
 
@@ -94,9 +101,6 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   JCTrayIcon1->SetVisibleIcon(true);
   JCTrayIcon1->SetVisibleForm(true);
 
-  // Tooltips follow the user's switch in every window; the strips' mouse
-  // events for dragging arrive here too.
-  qApp->installEventFilter(this);
 }
 
 TFormMain::~TFormMain() { qApp->removeEventFilter(this); }
@@ -354,6 +358,8 @@ void TFormMain::JCTrayIcon1RightClick() {
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ToolTip && !state_.options.showHints) return true;
+  if (event->type() == QEvent::Show && watched->isWidgetType())
+    WindowShown(*static_cast<QWidget*>(watched));
   if (watched == PanelSuperior || watched == PanelFecha) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
@@ -370,6 +376,24 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+// Qt shows a window's hints only while it is active unless the window asks
+// otherwise. Without a window manager the window mapped last covers the
+// others: once the new window is mapped the toolbar goes back on top, and an
+// open modal dialog above it, so that a ringing note never hides the dialog
+// that blocks it.
+void TFormMain::WindowShown(QWidget& widget) {
+  if (!widget.isWindow() || &widget == this) return;
+  const Qt::WindowType type = widget.windowType();
+  if (type == Qt::Popup || type == Qt::ToolTip) return;
+  widget.setAttribute(Qt::WA_AlwaysShowToolTips);
+  QTimer::singleShot(0, this, &TFormMain::KeepAboveOtherWindows);
+}
+
+void TFormMain::KeepAboveOtherWindows() {
+  if (isVisible()) raise();
+  if (QWidget* modal = QApplication::activeModalWidget()) modal->raise();
 }
 
 void TFormMain::PanelSuperiorMouseDown(QMouseEvent* event) {

@@ -97,6 +97,8 @@ class TFormMain : public QWidget {
   void PanelSuperiorMouseMove(QMouseEvent* event);
   void PanelSuperiorMouseUp(QMouseEvent* event);
   void HideToDesktopWithoutTray();
+  void WindowShown(QWidget& widget);
+  void KeepAboveOtherWindows();
 
   AppState& state_;
   std::unique_ptr<NoteManager> notes_;
