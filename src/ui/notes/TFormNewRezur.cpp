@@ -24,6 +24,7 @@
 #include "ui/notes/NoteGeometry.h"
 #include "ui/notes/NoteMoveAndSize.h"
 #include "ui/widgets/ButtonPictures.h"
+#include "ui/widgets/CaptionLabel.h"
 #include "ui/widgets/ColorValue.h"
 #include "ui/widgets/ObjectName.h"
 #include "ui/widgets/PanelColor.h"
@@ -93,7 +94,7 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner)
 TFormNewRezur::~TFormNewRezur() = default;
 
 void TFormNewRezur::BuildCaption() {
-  PanelCaption = Named(new QLabel(this), "PanelCaption");
+  PanelCaption = Named(new CaptionLabel(this), "PanelCaption");
   PanelCaption->setTextFormat(Qt::PlainText);
   PanelCaption->setAlignment(Qt::AlignCenter);
   PanelCaption->setToolTip(kMoveHint);
