@@ -78,8 +78,8 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   connect(Timer1, &QTimer::timeout, this, &TFormMain::Timer1Timer);
 
   PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
-  QAction* exit1 = PopupMenu1->addAction(GlyphPicture(QStringLiteral("\u23FB"), Qt::darkRed),
-                                         QStringLiteral("Cerrar Rezur Zelvano"));
+  QAction* exit1 =
+      PopupMenu1->addAction(PowerPicture(Qt::darkRed), QStringLiteral("Cerrar Rezur Zelvano"));
   connect(exit1, &QAction::triggered, this, &TFormMain::Exit1Click);
 
   LabelCaption->setText(QLatin1Char(' ') + ToQ(ToolbarCaption()));
@@ -100,7 +100,6 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   connect(JCTrayIcon1, &TJCTrayIcon::OnRightClick, this, &TFormMain::JCTrayIcon1RightClick);
   JCTrayIcon1->SetVisibleIcon(true);
   JCTrayIcon1->SetVisibleForm(true);
-
 }
 
 TFormMain::~TFormMain() { qApp->removeEventFilter(this); }
