@@ -301,6 +301,14 @@ TEST_F(FormMainTest, AToolbarStoredWhollyOffTheScreenStartsAtTheDefault) {
   }
 }
 
+TEST_F(FormMainTest, TheCaptionShowsWholeAtTheToolbarsFullWidth) {
+  TFormMain& f = Start();
+  ASSERT_EQ(f.width(), 158);
+  auto* caption = test::Child<QLabel>(&f, "LabelCaption");
+  EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()),
+            caption->contentsRect().width());
+}
+
 // A sign no installed font has comes out as the same empty box as any
 // unassigned code point: the close picture of the tray menu is drawn instead.
 TEST_F(FormMainTest, TheTrayMenusClosePictureIsNoMissingGlyphBox) {

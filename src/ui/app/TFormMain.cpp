@@ -36,9 +36,12 @@ constexpr int kButtonRowHeight = 20;
 constexpr int kResourceWidth = 170;
 constexpr int kPanel2Width = 83;
 
+// The strips were laid out for a narrow 8-point face: at 11 pixels the
+// caption of fonts-liberation2's sans-serif fits whole beside the right panel
+// at the toolbar's full width.
 QFont ToolbarFont() {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(12);
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(11);
   return font;
 }
 
@@ -65,11 +68,6 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   resize(kResourceWidth, kTopStripHeight + kButtonRowHeight);
   BuildTopStrip();
   BuildButtonRow();
-  // Before any note shows: hints follow the user's switch in every window,
-  // windows shown later are kept below the toolbar, and the strips' mouse
-  // events for dragging arrive here too.
-  qApp->installEventFilter(this);
-  qApp->installEventFilter(new SecondClickGuard(this));
   connect(notes_.get(), &NoteManager::noteCountChanged, this, &TFormMain::UpdateNoteCountHints);
   connect(notes_.get(), &NoteManager::toolbarStripColorChanged, this, &TFormMain::SetStripColor);
 
@@ -100,6 +98,12 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   connect(JCTrayIcon1, &TJCTrayIcon::OnRightClick, this, &TFormMain::JCTrayIcon1RightClick);
   JCTrayIcon1->SetVisibleIcon(true);
   JCTrayIcon1->SetVisibleForm(true);
+
+  // Hints follow the user's switch in every window, windows shown later are
+  // kept below the toolbar, and the strips' mouse events for dragging arrive
+  // here too.
+  qApp->installEventFilter(this);
+  qApp->installEventFilter(new SecondClickGuard(this));
 }
 
 TFormMain::~TFormMain() { qApp->removeEventFilter(this); }

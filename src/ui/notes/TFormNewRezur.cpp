@@ -70,6 +70,7 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner)
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
+  setAttribute(Qt::WA_AlwaysShowToolTips);  // its hints show while another window is active
   setMouseTracking(true);  // a new note follows the pointer before any button is pressed
   resize(200, 350);
 
