@@ -26,6 +26,7 @@
 #include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
+#include "ui/widgets/ButtonPictures.h"
 
 namespace rz {
 namespace {
@@ -331,6 +332,27 @@ TEST_F(FormMainTest, AToolbarStoredWhollyOffTheScreenStartsAtTheDefault) {
     WriteBytes(Options(), std::string("[POSICION]\r\n") + c.stored);
     EXPECT_EQ(Start().pos(), c.expected) << c.stored;
   }
+}
+
+TEST_F(FormMainTest, TheCaptionShowsWholeAtTheToolbarsFullWidth) {
+  TFormMain& f = Start();
+  ASSERT_EQ(f.width(), 158);
+  auto* caption = test::Child<QLabel>(&f, "LabelCaption");
+  EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()),
+            caption->contentsRect().width());
+}
+
+// A sign no installed font has comes out as the same empty box as any
+// unassigned code point: the close picture of the tray menu is drawn instead.
+TEST_F(FormMainTest, TheTrayMenusClosePictureIsNoMissingGlyphBox) {
+  TFormMain& f = Start();
+  const QList<QAction*> actions = test::Child<QMenu>(&f, "PopupMenu1")->actions();
+  ASSERT_EQ(actions.size(), 1);
+  const QImage picture = actions[0]->icon().pixmap(16).toImage();
+  const QImage missing = GlyphPicture(QString(QChar(0x0378)), Qt::darkRed).pixmap(16).toImage();
+  EXPECT_NE(picture, missing);
+  EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 4).red(),
+            QColor(Qt::darkRed).red());  // the bar through the ring's gap
 }
 
 TEST_F(FormMainTest, TrayRightClickSuspendsAlarmsWhileTheMenuIsOpen) {

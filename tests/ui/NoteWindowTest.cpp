@@ -379,3 +379,45 @@ TEST_F(NoteWindowTest, LinesOfEveryLengthWrapWithinTheTextArea) {
 
 }  // namespace
 }  // namespace rz
+
+namespace rz {
+namespace {
+
+// The columns of the caption strip where its text leaves ink, drawn without
+// the buttons that stand over it.
+std::vector<int> InkColumns(QLabel& caption) {
+  QImage image(caption.size(), QImage::Format_RGB32);
+  caption.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  const QRgb strip = image.pixel(image.width() - 1, 0);
+  std::vector<int> columns;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y)
+      if (image.pixel(x, y) != strip) {
+        columns.push_back(x);
+        break;
+      }
+  return columns;
+}
+
+TEST_F(NoteWindowTest, ALongTitleStartsRightOfTheCaptionButtonsAndIsCutAtItsEnd) {
+  TFormNewRezur* note = NewNote({100, 100, 200, 350});
+  auto* caption = test::Child<QLabel>(note, "PanelCaption");
+  const int buttons = test::Child<QWidget>(note, "PanelCerrarRezur")->geometry().right();
+
+  note->SetTitle(QStringLiteral("Lista"));  // a short title stays centred on the strip
+  std::vector<int> ink = InkColumns(*caption);
+  ASSERT_FALSE(ink.empty());
+  EXPECT_NEAR(ink.front() + ink.back(), caption->width(), 4);
+
+  const QString title = QStringLiteral("Comprar en el mercado del s\u00E1bado: fruta y verdura");
+  note->SetTitle(title);
+  ink = InkColumns(*caption);
+  ASSERT_FALSE(ink.empty());
+  EXPECT_GT(ink.front(), buttons);
+  EXPECT_LE(ink.front(), buttons + 4);
+  EXPECT_LT(ink.back(), caption->width() - 1);
+  EXPECT_EQ(note->Title(), title);  // the note keeps its whole title
+}
+
+}  // namespace
+}  // namespace rz

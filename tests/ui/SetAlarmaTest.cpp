@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QDateEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -136,6 +140,40 @@ TEST_F(SetAlarma, AlarmTimeThatIsNoDateIsRefusedAndKept) {
   }
   ASSERT_EQ(dialogs.shown.size(), 3u);
   EXPECT_TRUE(dialogs.shown[0].contains("alarma"));
+}
+
+}  // namespace
+}  // namespace rz
+
+namespace rz {
+namespace {
+
+// The drop-down calendar names months and weekdays as the program does,
+// capitalised, whatever the locale's own names.
+TEST_F(SetAlarma, TheCalendarNamesMonthsAndDaysFromTheProgramsTables) {
+  TFormSetAlarma dialog;
+  ASSERT_TRUE(dialog.ShowAlarmTime(kAlarm));
+  QCalendarWidget* calendar = dialog.DatePicker1->calendarWidget();
+  ASSERT_NE(calendar, nullptr);
+  auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+  ASSERT_NE(month, nullptr);
+  EXPECT_EQ(month->text(), QStringLiteral("Diciembre"));
+  calendar->setCurrentPage(2003, 1);
+  EXPECT_EQ(month->text(), QStringLiteral("Enero"));
+  ASSERT_NE(month->menu(), nullptr);
+  EXPECT_EQ(month->menu()->actions().at(8)->text(), QStringLiteral("Septiembre"));
+
+  auto* view = calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+  ASSERT_NE(view, nullptr);
+  QStringList header;
+  for (int column = 0; column < view->model()->columnCount(); ++column) {
+    const QVariant name = view->model()->index(0, column).data();
+    if (!name.toString().isEmpty())
+      header << static_cast<QStyledItemDelegate*>(view->itemDelegate())
+                    ->displayText(name, calendar->locale());
+  }
+  EXPECT_EQ(header.join(QLatin1Char(' ')), QStringLiteral("Lun Mar Mi\u00E9 Jue Vie S\u00E1b Dom"));
+  EXPECT_FALSE(calendar->grab().isNull());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "ui/widgets/ObjectName.h"
 #include "ui/widgets/PanelColor.h"
 #include "ui/widgets/ScreenCursor.h"
+#include "ui/widgets/SecondClickGuard.h"
 
 namespace rz {
 namespace {
@@ -35,9 +36,12 @@ constexpr int kButtonRowHeight = 20;
 constexpr int kResourceWidth = 170;
 constexpr int kPanel2Width = 83;
 
+// The strips were laid out for a narrow 8-point face: at 11 pixels the
+// caption of fonts-liberation2's sans-serif fits whole beside the right panel
+// at the toolbar's full width.
 QFont ToolbarFont() {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(12);
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(11);
   return font;
 }
 
@@ -60,6 +64,7 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   setWindowTitle(QStringLiteral("Rezur Zelvano"));
   setFont(ToolbarFont());
   setAttribute(Qt::WA_QuitOnClose, false);
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   resize(kResourceWidth, kTopStripHeight + kButtonRowHeight);
   BuildTopStrip();
   BuildButtonRow();
@@ -71,8 +76,8 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   connect(Timer1, &QTimer::timeout, this, &TFormMain::Timer1Timer);
 
   PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
-  QAction* exit1 = PopupMenu1->addAction(GlyphPicture(QStringLiteral("\u23FB"), Qt::darkRed),
-                                         QStringLiteral("Cerrar Rezur Zelvano"));
+  QAction* exit1 =
+      PopupMenu1->addAction(PowerPicture(Qt::darkRed), QStringLiteral("Cerrar Rezur Zelvano"));
   connect(exit1, &QAction::triggered, this, &TFormMain::Exit1Click);
 
   LabelCaption->setText(QLatin1Char(' ') + ToQ(ToolbarCaption()));
@@ -97,9 +102,11 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
 
   QTimer::singleShot(0, this, &TFormMain::ReportUnreadableFiles);
 
-  // Tooltips follow the user's switch in every window; the strips' mouse
-  // events for dragging arrive here too.
+  // Hints follow the user's switch in every window, windows shown later are
+  // kept below the toolbar, and the strips' mouse events for dragging arrive
+  // here too.
   qApp->installEventFilter(this);
+  qApp->installEventFilter(new SecondClickGuard(this));
 }
 
 TFormMain::~TFormMain() { qApp->removeEventFilter(this); }
@@ -375,6 +382,8 @@ void TFormMain::JCTrayIcon1RightClick() {
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ToolTip && !state_.options.showHints) return true;
+  if (event->type() == QEvent::Show && watched->isWidgetType())
+    WindowShown(*static_cast<QWidget*>(watched));
   if (watched == PanelSuperior || watched == PanelFecha) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
@@ -391,6 +400,24 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+// Qt shows a window's hints only while it is active unless the window asks
+// otherwise. Without a window manager the window mapped last covers the
+// others: once the new window is mapped the toolbar goes back on top, and an
+// open modal dialog above it, so that a ringing note never hides the dialog
+// that blocks it.
+void TFormMain::WindowShown(QWidget& widget) {
+  if (!widget.isWindow() || &widget == this) return;
+  const Qt::WindowType type = widget.windowType();
+  if (type == Qt::Popup || type == Qt::ToolTip) return;
+  widget.setAttribute(Qt::WA_AlwaysShowToolTips);
+  QTimer::singleShot(0, this, &TFormMain::KeepAboveOtherWindows);
+}
+
+void TFormMain::KeepAboveOtherWindows() {
+  if (isVisible()) raise();
+  if (QWidget* modal = QApplication::activeModalWidget()) modal->raise();
 }
 
 void TFormMain::PanelSuperiorMouseDown(QMouseEvent* event) {

@@ -99,6 +99,8 @@ class TFormMain : public QWidget {
   void PanelSuperiorMouseUp(QMouseEvent* event);
   void HideToDesktopWithoutTray();
   void TellUnreadableNotes();
+  void WindowShown(QWidget& widget);
+  void KeepAboveOtherWindows();
 
   AppState& state_;
   std::unique_ptr<NoteManager> notes_;

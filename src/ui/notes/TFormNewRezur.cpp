@@ -26,6 +26,7 @@
 #include "ui/notes/NoteGeometry.h"
 #include "ui/notes/NoteMoveAndSize.h"
 #include "ui/widgets/ButtonPictures.h"
+#include "ui/widgets/CaptionLabel.h"
 #include "ui/widgets/ColorValue.h"
 #include "ui/widgets/ObjectName.h"
 #include "ui/widgets/PanelColor.h"
@@ -72,6 +73,7 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner)
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
+  setAttribute(Qt::WA_AlwaysShowToolTips);  // its hints show while another window is active
   setMouseTracking(true);  // a new note follows the pointer before any button is pressed
   resize(200, 350);
 
@@ -96,7 +98,7 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner)
 TFormNewRezur::~TFormNewRezur() = default;
 
 void TFormNewRezur::BuildCaption() {
-  PanelCaption = Named(new QLabel(this), "PanelCaption");
+  PanelCaption = Named(new CaptionLabel(this), "PanelCaption");
   PanelCaption->setTextFormat(Qt::PlainText);
   PanelCaption->setAlignment(Qt::AlignCenter);
   PanelCaption->setToolTip(kMoveHint);

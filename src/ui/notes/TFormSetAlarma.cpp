@@ -16,6 +16,7 @@
 #include "ui/common/Dialogs.h"
 #include "ui/common/TextCodec.h"
 #include "ui/widgets/ColorValue.h"
+#include "ui/widgets/SpanishCalendar.h"
 
 namespace rz {
 namespace {
@@ -160,6 +161,7 @@ void TFormSetAlarma::BuildPickerPanel() {
   DatePicker1->setDateRange(kFirstDate, kLastDate);
   DatePicker1->setDisplayFormat(EditorFormat(settings.ShortDateFormat, settings));
   DatePicker1->setCalendarPopup(true);
+  DatePicker1->setCalendarWidget(new SpanishCalendar(DatePicker1));
 
   TimePicker1 = new QTimeEdit(Panel2);
   TimePicker1->setGeometry(133, 32, 99, 27);

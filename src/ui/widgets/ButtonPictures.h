@@ -11,7 +11,10 @@ class QWidget;
 
 namespace rz {
 
+// The glyph must be in an installed font (fonts-dejavu-core has them all);
+// a sign no font has is drawn by a picture of its own.
 QIcon GlyphPicture(const QString& glyph, const QColor& ink, int size = 16);
+QIcon PowerPicture(const QColor& ink, int size = 16);
 
 // A flat tool button with a hand cursor, a hint and a glyph picture that fills
 // it, at place; it never takes the keyboard focus from the text.

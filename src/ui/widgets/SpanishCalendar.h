@@ -1,0 +1,23 @@
+#pragma once
+// A month calendar that names months and weekdays from the program's own
+// Spanish tables, capitalised like every name the program shows, whatever
+// names the locale's tables have.
+#include <QCalendarWidget>
+
+namespace rz {
+
+class SpanishCalendar : public QCalendarWidget {
+  Q_OBJECT
+
+ public:
+  explicit SpanishCalendar(QWidget* parent = nullptr);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // Qt writes the month names again whenever the page or the locale changes.
+  void NameMonths();
+};
+
+}  // namespace rz

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+
+#include <functional>
+
+#include "core/dates/Clock.h"
+#include "support/Children.h"
+#include "support/ScopedDateSettings.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "ui/app/TFormMain.h"
+#include "ui/common/Screen.h"
+#include "ui/notes/NoteManager.h"
+#include "ui/notes/TFormNewRezur.h"
+#include "ui/widgets/SecondClickGuard.h"
+
+namespace rz {
+namespace {
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 3000) {
+  for (int waited = 0; !condition() && waited < milliseconds; waited += 20) QTest::qWait(20);
+  return condition();
+}
+
+// The toolbar with one stored note on the screen.
+class WindowsTogether : public ::testing::Test {
+ protected:
+  WindowsTogether() {
+    SetTestScreenSize(QSize(1024, 768));
+    SetTestNow(EncodeDate(2002, 12, 23) + EncodeTime(14, 5, 9));
+    test::WriteBytes(dir.File("rezur.OPC"), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
+    test::WriteBytes(dir.File("rezur.INI"), "[A]\r\nPOSX=100\r\nPOSY=20\r\n");
+    state = std::make_unique<AppState>(dir.File("rezur"));
+    form = std::make_unique<TFormMain>(*state);
+    note = form->Notes().WindowOf("A");
+  }
+  ~WindowsTogether() override {
+    QToolTip::hideText();
+    form.reset();
+    SetTestNow(std::nullopt);
+    SetTestScreenSize(std::nullopt);
+  }
+
+  test::ScopedDateSettings settings;
+  test::TempDir dir;
+  test::ScriptedDialogs dialogs;
+  std::unique_ptr<AppState> state;
+  std::unique_ptr<TFormMain> form;
+  TFormNewRezur* note = nullptr;
+};
+
+// The windows raised, in order.
+class RaiseOrder : public QObject {
+ public:
+  RaiseOrder() { qApp->installEventFilter(this); }
+  std::vector<QObject*> raised;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ZOrderChange && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+      raised.push_back(watched);
+    return false;
+  }
+};
+
+void Hover(QWidget* widget) {
+  QWindow* window = widget->window()->windowHandle();
+  QTest::mouseMove(window, widget->mapTo(widget->window(), widget->rect().center()));
+}
+
+TEST_F(WindowsTogether, HintsShowOverAWindowThatIsNotActiveUnlessTheyAreSwitchedOff) {
+  ASSERT_TRUE(note->isVisible());
+  note->activateWindow();
+  ASSERT_TRUE(WaitFor([&] { return note->isActiveWindow(); }));
+
+  Hover(test::Child<QToolButton>(form.get(), "BtnNuevo"));
+  EXPECT_TRUE(WaitFor([] { return QToolTip::isVisible(); }));
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("Nuevo Rezur"));
+  QToolTip::hideText();
+
+  form->activateWindow();
+  ASSERT_TRUE(WaitFor([&] { return form->isActiveWindow(); }));
+  Hover(test::Child<QToolButton>(note, "BtnCerrar"));
+  EXPECT_TRUE(WaitFor([] { return QToolTip::isVisible(); }));
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("Cerrar este rezur"));
+  QToolTip::hideText();
+  ASSERT_TRUE(WaitFor([] { return !QToolTip::isVisible(); }));
+
+  state->options.showHints = false;
+  Hover(test::Child<QToolButton>(note, "BtnMaxMin"));
+  EXPECT_FALSE(WaitFor([] { return QToolTip::isVisible(); }, 1500));
+}
+
+// Without a window manager the window mapped last covers the others.
+TEST_F(WindowsTogether, TheToolbarIsRaisedAfterTheNotesItShows) {
+  test::Child<QToolButton>(form.get(), "BtnOcultar")->click();
+  RaiseOrder order;
+  test::Child<QToolButton>(form.get(), "BtnMostrar")->click();
+  ASSERT_TRUE(WaitFor([&] { return !order.raised.empty() && order.raised.back() == form.get(); }));
+
+  order.raised.clear();
+  form->Notes().CreateNote("", true, 0, false);
+  EXPECT_TRUE(WaitFor([&] { return !order.raised.empty() && order.raised.back() == form.get(); }));
+}
+
+TEST_F(WindowsTogether, ARingingNoteStaysBelowAnOpenModalDialog) {
+  note->hide();
+  QDialog dialog(form.get());
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  RaiseOrder order;
+  note->SetAlarm(Now());
+  test::Tick(note, "TimerAlarma");
+  ASSERT_TRUE(note->isVisible());
+  EXPECT_TRUE(WaitFor([&] { return !order.raised.empty() && order.raised.back() == &dialog; }));
+  EXPECT_NE(std::find(order.raised.begin(), order.raised.end(), form.get()), order.raised.end());
+}
+
+// A button whose click puts another one in its place, as a note's small/large
+// button does with the close button and the colour button with the palette.
+class SecondClick : public ::testing::Test {
+ protected:
+  SecondClick() {
+    window.setGeometry(100, 100, 200, 100);
+    first.setGeometry(10, 10, 30, 30);
+    second.setGeometry(100, 10, 30, 30);
+    QObject::connect(&first, &QToolButton::clicked, [this] {
+      ++firstClicks;
+      first.hide();
+      second.move(first.pos());
+    });
+    QObject::connect(&second, &QToolButton::clicked, [this] { ++secondClicks; });
+    window.show();
+    qApp->installEventFilter(&guard);
+  }
+
+  SecondClickGuard guard;
+  QWidget window;
+  QToolButton first{&window};
+  QToolButton second{&window};
+  int firstClicks = 0;
+  int secondClicks = 0;
+};
+
+TEST_F(SecondClick, TheSecondClickOfADoubleClickDoesNotReachTheControlThatMovedUnderIt) {
+  const QPoint spot(25, 25);
+  QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, spot);
+  EXPECT_EQ(firstClicks, 1);
+  EXPECT_EQ(secondClicks, 0);
+
+  // A click after the double-click interval is the user's own.
+  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, spot);
+  EXPECT_EQ(secondClicks, 1);
+  // So is a double click on a control that stays in place.
+  QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, spot);
+  EXPECT_EQ(secondClicks, 3);  // the press and the double click
+}
+
+}  // namespace
+}  // namespace rz
