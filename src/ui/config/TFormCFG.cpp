@@ -107,7 +107,7 @@ QWidget* TFormCFG::BuildGeneralPage() {
   Label1 = Named(new QLabel(QStringLiteral("Margen en Pixels"), page), "Label1");
   Label1->move(36, marginTop + 3);
   Label1->adjustSize();
-  EditMargenPixels = Edit(page, "EditMargenPixels", {140, marginTop, 60, 20});
+  EditMargenPixels = Edit(page, "EditMargenPixels", {160, marginTop, 60, 20});
   EditMargenPixels->setMaxLength(4);
   CheckBoxBtnVisibles =
       Check(page, "CheckBoxBtnVisibles", "Botones en rezur siempre visibles", {12, row()});
