@@ -119,7 +119,7 @@ text 494 78 "Cerrar este Rezur"
 arrow 498 82 498 $((ny + 2))
 text 509 95 "Pequeño / Grande"
 arrow 513 99 513 $((ny + 2))
-text 540 112 "Franja: arrastrar mueve; doble clic oculta" 9
+text 540 112 "Franja: mover; doble clic oculta" 9
 arrow 600 114 600 $((ny + 4))
 text 560 $((ny + 200)) "Texto del Rezur" 11 '#404040'
 # The button column: design centre heights (at 120 pixels per inch), labels
