@@ -20,6 +20,8 @@
 #include "ui/common/Dialogs.h"
 #include "ui/common/Screen.h"
 #include "ui/common/TextCodec.h"
+#include "ui/config/TFormAyuda.h"
+#include "ui/config/TFormCFG.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/ObjectName.h"
@@ -147,6 +149,8 @@ void TFormMain::BuildTopStrip() {
                                 QStringLiteral("\u00D7"), Qt::darkRed),
                     "BtnCerrar");
   connect(BtnCerrar, &QToolButton::clicked, this, &TFormMain::BtnCerrarClick);
+  connect(BtnCopiright, &QToolButton::clicked, this, &TFormMain::BtnCopirightClick);
+  connect(BtnAyuda, &QToolButton::clicked, this, &TFormMain::BtnAyudaClick);
 
   PanelFecha = Named(new QLabel(this), "PanelFecha");
   PanelFecha->setAutoFillBackground(true);
@@ -232,6 +236,25 @@ void TFormMain::SetDateVisible(bool visible) {
   }
   PanelBotones->move(0, rowTop);
 }
+
+void TFormMain::ApplyOptions(const StartOptions& chosen) {
+  const bool buttonsChanged = chosen.noteButtonsVisible != state_.options.noteButtonsVisible;
+  state_.options = chosen;
+  if (buttonsChanged) notes_->SetNoteButtonsVisible(chosen.noteButtonsVisible);
+  SetDateVisible(chosen.dateVisible);
+  BtnExplorer->setVisible(chosen.foldersButtonVisible);
+  BtnExec->setVisible(chosen.execButtonVisible);
+  FitToolbarWidth();
+}
+
+void TFormMain::BtnCopirightClick() {
+  auto* window = new TFormCFG(state_, this);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  connect(window, &TFormCFG::optionsChosen, this, &TFormMain::ApplyOptions);
+  window->open();
+}
+
+void TFormMain::BtnAyudaClick() { (new TFormAyuda(this))->open(); }
 
 void TFormMain::RefreshDatePanel() {
   if (!dateVisible_) return;

@@ -35,6 +35,8 @@ class TFormMain : public QWidget {
 
   void FitToolbarWidth();
   void SetDateVisible(bool visible);
+  // Options chosen in the configuration window, in effect at once.
+  void ApplyOptions(const StartOptions& chosen);
   bool DateVisible() const { return dateVisible_; }
   void RefreshDatePanel();
   void LoadToolbarPosition();
@@ -87,6 +89,8 @@ class TFormMain : public QWidget {
   void JCTrayIcon1LeftClick();
   void JCTrayIcon1RightClick();
   void Timer1Timer();
+  void BtnCopirightClick();
+  void BtnAyudaClick();
 
   void SetStripColor(TColor color);
   void ReportUnreadableFiles();

@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# Remakes the help window's pictures (src/ui/resources/help/ayuda1-3.png,
+# 700 x 503) from the real program: it runs the built program on a private X
+# server, takes screenshots of the toolbar, a note and the configuration
+# window, and labels every button in Spanish with arrows. Run it again
+# whenever those windows change; the label positions below follow the
+# windows' layouts in src/ui/app/TFormMain.cpp, src/ui/notes and src/ui/config.
+#
+#   scripts/make_help_pages.sh [path/to/rezur]   (default: build/src/rezur)
+set -euo pipefail
+
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+program="${1:-$repo/build/src/rezur}"
+out="$repo/src/ui/resources/help"
+[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/packages.sh)" >&2; exit 1; }
+done
+
+work="$(mktemp -d)"
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+cp "$program" "$work/rezur"
+mkdir -p "$work/runtime" "$work/config" && chmod 700 "$work/runtime"
+export HOME="$work" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" LC_ALL=C.UTF-8
+# The toolbar at a known place; notes are designed at 120 pixels per inch and
+# this server has 96, so their controls come out at 0.8 of their design.
+printf '[POSICION]\r\nPOSX=20\r\nPOSY=20\r\n' >"$work/rezur.OPC"
+readonly scale=0.8
+
+wait_for() {  # seconds, description, command...
+  local deadline=$((SECONDS + $1)) what=$2
+  shift 2
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || { echo "timed out waiting for $what" >&2; exit 1; }
+    sleep 0.1
+  done
+}
+window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 | grep .; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" \
+  >/dev/null 2>&1 &
+wait_for 30 "Xvfb" test -s "$work/display"
+export DISPLAY=":$(cat "$work/display")"
+wait_for 30 "the X server" xdpyinfo
+
+"$work/rezur" >"$work/log" 2>&1 &
+wait_for 60 "the toolbar" window '^Rezur Zelvano$'
+# "Nuevo Rezur", then the note is placed with a click and given a line of text.
+xdotool mousemove 29 58 click 1
+sleep 0.3
+xdotool mousemove 300 120 && sleep 0.2 && xdotool mousemove 301 121 click 1
+wait_for 30 "the new note" window '^Rezur$'
+xdotool type --delay 20 "Comprar pan y leche"
+sleep 0.5
+import -window root -crop 158x48+20+20 +repage "$work/toolbar.png"
+import -window root -crop 200x350+301+121 +repage "$work/note.png"
+# The configuration window ("Configurar" on the top strip).
+xdotool mousemove 128 28 click 1
+wait_for 30 "the configuration window" window '^Configurar$'
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$(window '^Configurar$')")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/config.png"
+
+# Drawing: each label is a text with an arrow from (x1,y1) to its target.
+draw=()
+text() {  # x y text [size] [colour] [font]
+  draw+=(-font "${6:-DejaVu-Sans}" -pointsize "${4:-10}" -fill "${5:-black}" -stroke none
+    -annotate "+$1+$2" "$3")
+}
+arrow() {  # x1 y1 x2 y2: a red line with its head at (x2,y2)
+  local head
+  head=$(awk -v a="$1" -v b="$2" -v c="$3" -v d="$4" 'BEGIN {
+    t = atan2(d - b, c - a); l = 7; w = 0.4
+    printf "%d,%d %.1f,%.1f %.1f,%.1f", c, d, c - l*cos(t - w), d - l*sin(t - w),
+      c - l*cos(t + w), d - l*sin(t + w) }')
+  draw+=(-stroke '#c00000' -strokewidth 1.3 -fill none -draw "line $1,$2 $3,$4"
+    -stroke none -fill '#c00000' -draw "polygon $head")
+}
+page() {  # output, then the pictures as "file x y" ... before the drawing
+  local output=$1
+  shift
+  local args=(-size 700x503 xc:white)
+  for picture in "$@"; do
+    read -r file x y <<<"$picture"
+    args+=("$file" -geometry "+$x+$y" -composite)
+  done
+  convert "${args[@]}" "${draw[@]}" -stroke '#808080' -fill none -draw 'rectangle 0,0 699,502' \
+    "$output"
+  draw=()
+}
+
+# Page 1: the toolbar (at (40,80)), the notification-area icon and a note (at (490,120)).
+tx=40 ty=80
+text 20 470 "Icono del área de notificación: clic izquierdo muestra la barra;" 11
+text 20 486 "clic derecho abre el menú «Cerrar Rezur Zelvano», que cierra el programa." 11
+text 20 440 "La barra se mueve arrastrando su franja superior." 11
+# Top strip: leftmost label highest, each starting at its button.
+i=0
+for entry in "90:Clave de acceso (proteger los Rezur)" "108:Configurar" "127:Ayuda" \
+  "144:Cerrar: oculta la barra y los Rezur"; do
+  bx=$((tx + ${entry%%:*})) ly=$((20 + 14 * i))
+  text $((bx + 4)) "$ly" "${entry#*:}"
+  arrow "$bx" $((ly - 4)) "$bx" $((ty + 3))
+  i=$((i + 1))
+done
+# Button row: rightmost label highest, so that no line crosses a label.
+i=0
+for entry in "146:Carpetas favoritas (clic dcho.: definir)" \
+  "127:Programas favoritos (clic dcho.: definir)" "104:Buscar texto" \
+  "83:Rezur por fecha y calendario" "63:Ocultar todos" "45:Mostrar todos" \
+  "28:Último usado (clic dcho.: por título)" "9:Nuevo Rezur"; do
+  bx=$((tx + ${entry%%:*})) ly=$((ty + 70 + 15 * i))
+  text $((bx + 4)) "$ly" "${entry#*:}"
+  arrow "$bx" $((ly - 4)) "$bx" $((ty + 47))
+  i=$((i + 1))
+done
+nx=490 ny=120
+text 494 78 "Cerrar este Rezur"
+arrow 498 82 498 $((ny + 2))
+text 509 95 "Pequeño / Grande"
+arrow 513 99 513 $((ny + 2))
+text 540 112 "Franja: mover; doble clic oculta" 9
+arrow 600 114 600 $((ny + 4))
+text 560 $((ny + 200)) "Texto del Rezur" 11 '#404040'
+# The button column: design centre heights (at 120 pixels per inch), labels
+# spread evenly on the left with slanted arrows.
+labels=("12:Eliminar Rezur" "34:Título" "55:Tipo de letra" "95:Fijar alarma"
+  "112:Color por defecto / último" "126:Cambiar color" "146:Asignar a una fecha"
+  "159:Abrir solo desde calendario" "173:Seleccionar todo" "192:Copiar" "212:Pegar"
+  "233:Cortar" "253:Deshacer" "272:Ordenar líneas" "294:Imprimir"
+  "315:Abrir fichero de texto" "335:Guardar en fichero" "358:Enviar por correo")
+top=$((ny + 16)) step=17
+for i in "${!labels[@]}"; do
+  entry=${labels[$i]}
+  by=$(awk -v y="${entry%%:*}" -v s="$scale" -v t="$top" 'BEGIN { printf "%d", t + y * s + 0.5 }')
+  ly=$((top + 4 + step * i))
+  draw+=(-font DejaVu-Sans -pointsize 10 -fill black -stroke none -gravity NorthEast
+    -annotate "+$((700 - 452))+$((ly - 9))" "${entry#*:}" -gravity NorthWest)
+  arrow 454 $((ly - 4)) $((nx + 4)) "$by"
+done
+page "$out/ayuda1.png" "$work/toolbar.png $tx $ty" "$work/note.png $nx $ny"
+
+# Page 2: the calendar window does not exist yet.
+draw+=(-fill '#fff4d0' -stroke '#c08000' -strokewidth 2 -draw 'rectangle 40,140 660,360')
+text 70 190 "PÁGINA PROVISIONAL" 22 '#a06000' DejaVu-Sans-Bold
+text 70 230 "El calendario de doce meses todavía no forma parte del programa." 12
+text 70 252 "Esta página se rehará con scripts/make_help_pages.sh cuando exista." 12
+text 70 290 "Mientras tanto: el botón «31» de la barra crea o abre un Rezur por fecha," 12
+text 70 310 "y el botón «Asignar a una fecha» de cada Rezur lo une a un día." 12
+page "$out/ayuda2.png"
+
+# Page 3: the configuration window (at (10,40)) and the toolbar's drop targets.
+cx=10 cy=40
+text 10 24 "Configurar (botón de la barra con la rueda dentada)" 12 black DejaVu-Sans-Bold
+options=("80:Mostrar los Rezur al arrancar" "106:...o solo los de hoy"
+  "132:Los Rezur se pegan a los bordes" "158:A qué distancia se pegan (píxeles)"
+  "184:Columna de botones siempre a la vista" "210:Franja de fecha y hora en la barra"
+  "236:Ayudas al pasar el ratón" "262:Botón de programas favoritos"
+  "288:Botón de carpetas favoritas" "314:Lista de títulos al pasar el ratón"
+  "340:Arrancar con la sesión del escritorio" "381:Página del autor")
+for entry in "${options[@]}"; do
+  y=$((cy + ${entry%%:*}))
+  text 420 $((y + 4)) "${entry#*:}"
+  arrow 416 "$y" $((cx + 346)) "$y"
+done
+text 420 $((cy + 20)) "Guardar / descartar los cambios"
+arrow 416 $((cy + 16)) $((cx + 252)) $((cy + 16))
+text 420 $((cy + 50)) "Correo: servidor SMTP, puerto, remitente"
+arrow 416 $((cy + 46)) $((cx + 140)) $((cy + 46))
+text 10 $((cy + 447)) "Soltar un fichero sobre «Nuevo Rezur» crea un Rezur con su texto; sobre los botones de" 10
+text 10 $((cy + 460)) "programas o carpetas lo propone como nuevo favorito." 10
+page "$out/ayuda3.png" "$work/config.png $cx $cy"
+
+echo "help pages written to $out"
