@@ -17,7 +17,9 @@ class ScriptedDialogs : public Dialogs {
   std::deque<QString> inputs;  // a null QString cancels the box
   std::deque<std::optional<QFont>> fonts;
   std::deque<std::optional<QColor>> colors;
-  QStringList shown;  // every text shown or asked, in order
+  std::deque<Answer> threeWay;  // for AskYesNoCancel
+  std::deque<QString> chosen;   // for ChooseDirectory and ChooseOpenFile; null cancels
+  QStringList shown;            // every text shown or asked, in order
 
   void ShowMessageBox(const QString& text, MessageType, QWidget*) override { shown << text; }
   bool AskYesNo(const QString& text, QWidget*) override { return Next(answers, text, false); }
@@ -30,6 +32,16 @@ class ScriptedDialogs : public Dialogs {
     if (answer.isNull()) return std::nullopt;
     return answer;
   }
+  Answer AskYesNoCancel(const QString& text, QWidget*) override {
+    return Next(threeWay, text, Answer::Cancel);
+  }
+  std::optional<QString> ChooseDirectory(const QString& initial, QWidget*) override {
+    return Chosen(initial);
+  }
+  std::optional<QString> ChooseOpenFile(const QString&, const QString& initialFile, const QString&,
+                                        QWidget*) override {
+    return Chosen(initialFile);
+  }
   std::optional<QFont> ChooseFont(const QFont&, QWidget*) override {
     return Next(fonts, QStringLiteral("font"), std::optional<QFont>());
   }
@@ -38,6 +50,11 @@ class ScriptedDialogs : public Dialogs {
   }
 
  private:
+  std::optional<QString> Chosen(const QString& initial) {
+    const QString answer = Next(chosen, initial, QString());
+    if (answer.isNull()) return std::nullopt;
+    return answer;
+  }
   template <typename T>
   T Next(std::deque<T>& queue, const QString& text, T answer) {
     shown << text;

@@ -14,6 +14,7 @@
 #include "core/errors/Errors.h"
 #include "core/profile/FileEncoding.h"
 #include "core/profile/ProfileDocument.h"
+#include "core/profile/WholeFile.h"
 
 namespace rz {
 namespace {
@@ -59,79 +60,6 @@ void Apply(ProfileDocument& doc, const WriteOp& op) {
     doc.ReplaceKeys(replace->section, replace->keyValues);
   else
     doc.EraseSection(std::get<EraseOp>(op).section);
-}
-
-std::string SystemMessage(int error) { return std::generic_category().message(error); }
-
-// The errno of the call that failed, or 0 when the whole file was read.
-int ReadWholeFile(const std::string& path, std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  char buffer[65536];
-  int error = 0;
-  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = errno;
-      break;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return error;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// ".NAME." and the six letters or digits mkostemp puts in place of "XXXXXX".
-constexpr std::size_t kTempSuffixLength = 6;
-
-std::string TempPrefix(const std::filesystem::path& target) {
-  return "." + target.filename().string() + ".";
-}
-
-bool IsTempFileName(std::string_view name, std::string_view prefix) {
-  if (name.size() != prefix.size() + kTempSuffixLength || !name.starts_with(prefix)) return false;
-  for (const char c : name.substr(prefix.size()))
-    if (!(c >= '0' && c <= '9') && !(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z')) return false;
-  return true;
-}
-
-// Temporary file in the same folder, flushed, renamed over the target, folder
-// flushed. Gives the errno of the call that failed, or 0.
-int ReplaceFile(const std::string& path, const std::string& bytes) {
-  const std::filesystem::path target(path);
-  const std::string folder = target.parent_path().string();
-  std::string temp = folder + "/" + TempPrefix(target) + std::string(kTempSuffixLength, 'X');
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return errno;
-  struct stat old {};
-  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0600;
-  int error = 0;
-  if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temp.c_str());
-    return error;
-  }
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return 0;
 }
 
 // One parsed file shared by every ProfileFile of its path.

@@ -22,6 +22,8 @@
 #include "ui/common/TextCodec.h"
 #include "ui/config/TFormAyuda.h"
 #include "ui/config/TFormCFG.h"
+#include "ui/launcher/LauncherButtons.h"
+#include "ui/launcher/ToolbarDrops.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/ObjectName.h"
@@ -70,6 +72,9 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   resize(kResourceWidth, kTopStripHeight + kButtonRowHeight);
   BuildTopStrip();
   BuildButtonRow();
+  // The launcher buttons and dropped files are handled by objects the toolbar owns.
+  auto* launcher = new LauncherButtons(*this, *BtnExec, *BtnExplorer, state_);
+  new ToolbarDrops(*this, {BtnNuevo, BtnExec, BtnExplorer}, *notes_, *launcher);
   connect(notes_.get(), &NoteManager::noteCountChanged, this, &TFormMain::UpdateNoteCountHints);
   connect(notes_.get(), &NoteManager::toolbarStripColorChanged, this, &TFormMain::SetStripColor);
 

@@ -1,6 +1,7 @@
 #include "ui/common/Dialogs.h"
 
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -62,6 +63,33 @@ bool QtDialogs::AskOkCancel(const QString& text, const QString& caption, QWidget
 bool QtDialogs::AskOkCancelAt(const QString& text, const QString& caption, QPoint topLeft,
                               QWidget* parent) {
   return RunOkCancel(text, caption, topLeft, parent);
+}
+
+Answer QtDialogs::AskYesNoCancel(const QString& text, QWidget* parent) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton,
+                  parent);
+  QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+  box.setEscapeButton(box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole));
+  box.exec();
+  if (box.clickedButton() == yes) return Answer::Yes;
+  return box.clickedButton() == no ? Answer::No : Answer::Cancel;
+}
+
+// Qt's own dialog, since it lets a new folder be typed and created.
+std::optional<QString> QtDialogs::ChooseDirectory(const QString& initial, QWidget* parent) {
+  const QString folder = QFileDialog::getExistingDirectory(
+      parent, QStringLiteral("Seleccione carpeta"), initial,
+      QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  if (folder.isEmpty()) return std::nullopt;
+  return folder;
+}
+
+std::optional<QString> QtDialogs::ChooseOpenFile(const QString& title, const QString& initialFile,
+                                                 const QString& filters, QWidget* parent) {
+  const QString file = QFileDialog::getOpenFileName(parent, title, initialFile, filters);
+  if (file.isEmpty()) return std::nullopt;
+  return file;
 }
 
 std::optional<QString> QtDialogs::InputBox(const QString& caption, const QString& prompt,

@@ -13,6 +13,7 @@ class QWidget;
 namespace rz {
 
 enum class MessageType { Warning, Error, Information };
+enum class Answer { Yes, No, Cancel };
 
 class Dialogs {
  public:
@@ -30,6 +31,14 @@ class Dialogs {
                              QWidget* parent) {
     return AskOkCancel(text, caption, parent);
   }
+  // Caption "Confirm", buttons Yes, No and Cancel; closing the box is Cancel.
+  virtual Answer AskYesNoCancel(const QString& text, QWidget* parent) = 0;
+  // A folder chooser that lets the user type a folder that does not exist
+  // yet; nothing when cancelled.
+  virtual std::optional<QString> ChooseDirectory(const QString& initial, QWidget* parent) = 0;
+  // A file-open dialog; filters as "Name (*.a *.b);;Other (*)". Nothing when cancelled.
+  virtual std::optional<QString> ChooseOpenFile(const QString& title, const QString& initialFile,
+                                                const QString& filters, QWidget* parent) = 0;
   // One-line input box; nothing when cancelled.
   virtual std::optional<QString> InputBox(const QString& caption, const QString& prompt,
                                           const QString& initial, QWidget* parent) = 0;
@@ -49,6 +58,10 @@ class QtDialogs : public Dialogs {
   bool AskOkCancel(const QString& text, const QString& caption, QWidget* parent) override;
   bool AskOkCancelAt(const QString& text, const QString& caption, QPoint topLeft,
                      QWidget* parent) override;
+  Answer AskYesNoCancel(const QString& text, QWidget* parent) override;
+  std::optional<QString> ChooseDirectory(const QString& initial, QWidget* parent) override;
+  std::optional<QString> ChooseOpenFile(const QString& title, const QString& initialFile,
+                                        const QString& filters, QWidget* parent) override;
   std::optional<QString> InputBox(const QString& caption, const QString& prompt,
                                   const QString& initial, QWidget* parent) override;
   std::optional<QFont> ChooseFont(const QFont& initial, QWidget* parent) override;
