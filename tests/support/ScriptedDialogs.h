@@ -17,7 +17,8 @@ class ScriptedDialogs : public Dialogs {
   std::deque<QString> inputs;  // a null QString cancels the box
   std::deque<std::optional<QFont>> fonts;
   std::deque<std::optional<QColor>> colors;
-  QStringList shown;  // every text shown or asked, in order
+  std::deque<QString> files;  // a null QString cancels the dialog
+  QStringList shown;          // every text shown or asked, in order
 
   void ShowMessageBox(const QString& text, MessageType, QWidget*) override { shown << text; }
   bool AskYesNo(const QString& text, QWidget*) override { return Next(answers, text, false); }
@@ -35,6 +36,12 @@ class ScriptedDialogs : public Dialogs {
   }
   std::optional<QColor> ChooseColor(const QColor&, QWidget*) override {
     return Next(colors, QStringLiteral("color"), std::optional<QColor>());
+  }
+  std::optional<QString> ChooseOpenFile(const QString& title, const QString&, const QString&,
+                                        QWidget*) override {
+    const QString answer = Next(files, title, QString());
+    if (answer.isNull()) return std::nullopt;
+    return answer;
   }
 
  private:

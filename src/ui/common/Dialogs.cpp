@@ -1,6 +1,8 @@
 #include "ui/common/Dialogs.h"
 
 #include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -84,6 +86,13 @@ std::optional<QColor> QtDialogs::ChooseColor(const QColor& initial, QWidget* par
   const QColor color = QColorDialog::getColor(initial, parent);
   if (!color.isValid()) return std::nullopt;
   return color;
+}
+
+std::optional<QString> QtDialogs::ChooseOpenFile(const QString& title, const QString& directory,
+                                                 const QString& filter, QWidget* parent) {
+  const QString file = QFileDialog::getOpenFileName(parent, title, directory, filter);
+  if (file.isEmpty()) return std::nullopt;
+  return QFileInfo(file).absoluteFilePath();
 }
 
 void ShowMessageBox(const QString& text, MessageType type, QWidget* parent) {

@@ -35,6 +35,10 @@ class Dialogs {
                                           const QString& initial, QWidget* parent) = 0;
   virtual std::optional<QFont> ChooseFont(const QFont& initial, QWidget* parent) = 0;
   virtual std::optional<QColor> ChooseColor(const QColor& initial, QWidget* parent) = 0;
+  // A file-open dialog starting in directory; the chosen file's absolute path,
+  // nothing when cancelled. filter is in Qt's form, "Name (*.txt)".
+  virtual std::optional<QString> ChooseOpenFile(const QString& title, const QString& directory,
+                                                const QString& filter, QWidget* parent) = 0;
 
   static Dialogs& Current();
   // Tests put their scripted answers here; nullptr restores the real dialogs.
@@ -53,6 +57,8 @@ class QtDialogs : public Dialogs {
                                   const QString& initial, QWidget* parent) override;
   std::optional<QFont> ChooseFont(const QFont& initial, QWidget* parent) override;
   std::optional<QColor> ChooseColor(const QColor& initial, QWidget* parent) override;
+  std::optional<QString> ChooseOpenFile(const QString& title, const QString& directory,
+                                        const QString& filter, QWidget* parent) override;
 };
 
 void ShowMessageBox(const QString& text, MessageType type, QWidget* parent = nullptr);
