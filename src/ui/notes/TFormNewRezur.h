@@ -30,6 +30,7 @@ struct AppState;
 class NoteAlarm;
 class NoteButtonColumn;
 class NoteCommands;
+class NoteMail;
 class NoteManager;
 class NoteMoveAndSize;
 
@@ -160,6 +161,7 @@ class TFormNewRezur : public QWidget {
   NoteAlarm* alarm_;
   NoteMoveAndSize* moving_;
   NoteCommands* commands_;
+  NoteMail* mail_;
 
   TDateTime noteDate_ = 0;
   int lastUsedMark_ = 0;
