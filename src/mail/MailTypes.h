@@ -14,8 +14,8 @@ struct MailServer {
   // Empty: no login.
   std::string userName;
   std::string password;
-  // A certificate file that signs the server's certificate, besides the system's
-  // authorities; for a server with a certificate of its own making.
+  // A certificate file to trust instead of the system's authorities, for a
+  // server whose certificate is of its own making; empty: the system's.
   std::string caFile;
   long connectTimeoutSeconds = 15;
   long replyTimeoutSeconds = 30;
