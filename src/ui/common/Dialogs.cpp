@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -89,7 +90,7 @@ std::optional<QString> QtDialogs::ChooseOpenFile(const QString& title, const QSt
                                                  const QString& filters, QWidget* parent) {
   const QString file = QFileDialog::getOpenFileName(parent, title, initialFile, filters);
   if (file.isEmpty()) return std::nullopt;
-  return file;
+  return QFileInfo(file).absoluteFilePath();
 }
 
 std::optional<QString> QtDialogs::InputBox(const QString& caption, const QString& prompt,

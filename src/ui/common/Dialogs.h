@@ -36,7 +36,8 @@ class Dialogs {
   // A folder chooser that lets the user type a folder that does not exist
   // yet; nothing when cancelled.
   virtual std::optional<QString> ChooseDirectory(const QString& initial, QWidget* parent) = 0;
-  // A file-open dialog; filters as "Name (*.a *.b);;Other (*)". Nothing when cancelled.
+  // A file-open dialog; filters as "Name (*.a *.b);;Other (*)". The chosen
+  // file's absolute path; nothing when cancelled.
   virtual std::optional<QString> ChooseOpenFile(const QString& title, const QString& initialFile,
                                                 const QString& filters, QWidget* parent) = 0;
   // One-line input box; nothing when cancelled.

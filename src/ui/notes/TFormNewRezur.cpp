@@ -20,6 +20,7 @@
 #include "ui/common/Dialogs.h"
 #include "ui/common/Screen.h"
 #include "ui/common/TextCodec.h"
+#include "ui/mail/NoteMail.h"
 #include "ui/notes/NoteAlarm.h"
 #include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteCommands.h"
@@ -89,6 +90,7 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner)
           [this] { alarm_->ButtonClicked(noteDate_); });
   moving_ = new NoteMoveAndSize(*this, state_, owner_, *PanelCaption, *Memo1, *Panelbotones);
   commands_ = new NoteCommands(*this, state_, *Panelbotones, *alarm_);
+  mail_ = new NoteMail(*this, state_, *Panelbotones->BtnCorreo, *Memo1);
   SetNoteDate(Today());
   Panelbotones->setVisible(state_.options.noteButtonsVisible);
   AlignControls();

@@ -31,6 +31,7 @@ struct AppState;
 class NoteAlarm;
 class NoteButtonColumn;
 class NoteCommands;
+class NoteMail;
 class NoteManager;
 class NoteMoveAndSize;
 
@@ -167,6 +168,7 @@ class TFormNewRezur : public QWidget {
   NoteAlarm* alarm_;
   NoteMoveAndSize* moving_;
   NoteCommands* commands_;
+  NoteMail* mail_;
 
   TDateTime noteDate_ = 0;
   int lastUsedMark_ = 0;
