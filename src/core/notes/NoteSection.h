@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/notes/NoteData.h"
@@ -24,6 +25,10 @@ void DecryptNoteLines(std::vector<std::string>& lines, std::uint16_t password);
 
 class NoteSection {
  public:
+  // Keys and values of a save, in the order it writes them; the text is one
+  // value under kTextPrefix, as stored (scrambled when the note is encrypted).
+  using SavedValues = std::vector<std::pair<std::string, std::string>>;
+
   // basePath: `AppDir` + `AppBaseName`; the notes file is IniFileName(basePath,
   // extension), basePath + ".INI" for the program's own notes file.
   NoteSection(std::string basePath, std::string noteId,
@@ -61,6 +66,11 @@ class NoteSection {
   // Writes only what changed since the last load or save, so a note nobody
   // looked at never writes an old copy over an edit made from outside.
   void SaveChanges(const NoteData& data, std::uint16_t password);
+  // What SaveChanges would write now; nothing for a note without a name. Writes nothing.
+  SavedValues PendingValues(const NoteData& data, std::uint16_t password);
+  // Writes values that PendingValues gave, as that save would have: one file
+  // replacement (or part of the batch that runs); throws EWriteError.
+  void WriteValues(const SavedValues& values);
   // What the window did to show a loaded note is no change of the note.
   void ForgetChanges() { changedSteps_ = 0; }
   // The user changed something whose step did not load: save it from now on.
@@ -81,8 +91,8 @@ class NoteSection {
   void LoadAlarm(NoteData& data) const;
   void LoadPosition(NoteData& data) const;
   void LoadFont(NoteData& data) const;
-  void SaveSteps(const NoteData& data, std::uint16_t password, std::uint16_t which);
-  void SaveText(const NoteData& data, std::uint16_t password);
+  SavedValues StepValues(const NoteData& data, std::uint16_t password, std::uint16_t which);
+  std::string StoredText(const NoteData& data, std::uint16_t password);
 
   std::string basePath_;
   std::string noteId_;
