@@ -21,6 +21,7 @@
 #include "ui/common/Screen.h"
 #include "ui/common/TextCodec.h"
 #include "ui/notes/NoteManager.h"
+#include "ui/notes/NoteSafetyNet.h"
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/ObjectName.h"
 #include "ui/widgets/PanelColor.h"
@@ -65,6 +66,8 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   BuildButtonRow();
   connect(notes_.get(), &NoteManager::noteCountChanged, this, &TFormMain::UpdateNoteCountHints);
   connect(notes_.get(), &NoteManager::toolbarStripColorChanged, this, &TFormMain::SetStripColor);
+  safetyNet_ = new NoteSafetyNet(state_.store, this);
+  connect(notes_.get(), &NoteManager::noteChanged, safetyNet_, &NoteSafetyNet::NoteChanged);
 
   Timer1 = Named(new QTimer(this), "Timer1");
   Timer1->setInterval(10000);
@@ -328,6 +331,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
   JCTrayIcon1->SetVisibleIcon(false);
   const bool notesSaved = notes_->CloseAllNotesForGood(unattended_);
   savedAtClose_ = positionSaved && notesSaved;
+  safetyNet_->FinalCloseDone(notesSaved);
   event->accept();
   QApplication::exit(savedAtClose_ ? 0 : 1);
 }

@@ -35,6 +35,7 @@ TFormNewRezur* NoteManager::AddNote() {
   connect(note, &TFormNewRezur::erased, this, &NoteManager::NoteErased);
   connect(note, &TFormNewRezur::toolbarStripColorChanged, this,
           &NoteManager::toolbarStripColorChanged);
+  connect(note, &TFormNewRezur::changed, this, &NoteManager::noteChanged);
   return note;
 }
 

@@ -54,6 +54,8 @@ class NoteManager : public QObject {
   void noteCountChanged(bool exceptCalendar);
   // A ringing note's blink recolours the toolbar's top strip.
   void toolbarStripColorChanged(TColor color);
+  // Something a note saves changed (for the recovery journal).
+  void noteChanged(TFormNewRezur* note);
 
  private:
   TFormNewRezur* BuildNote(const std::string& id, bool show, TDateTime date, bool calendarOnly);

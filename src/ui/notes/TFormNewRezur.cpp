@@ -387,6 +387,10 @@ void TFormNewRezur::Save() { section_.Save(CurrentData(), PasswordOrZero()); }
 
 void TFormNewRezur::SaveChanges() { section_.SaveChanges(CurrentData(), PasswordOrZero()); }
 
+NoteSection::SavedValues TFormNewRezur::PendingValues() {
+  return section_.PendingValues(CurrentData(), PasswordOrZero());
+}
+
 NoteData TFormNewRezur::CurrentData() const {
   NoteData data;
   data.text = MemoText();
