@@ -18,6 +18,13 @@ stored_note() {
   return 1
 }
 
+# Visible windows other than the toolbar.
+note_windows() {
+  comm -23 <(xdotool search --onlyvisible --name . 2>/dev/null | sort) \
+    <(xdotool search --onlyvisible --name '^Rezur Zelvano$' 2>/dev/null | sort)
+}
+more_notes_than() { [ "$(note_windows | wc -l)" -gt "$1" ]; }
+
 # Types into the stored note (at 500,100) and into a new note made with the
 # toolbar's first button, then ends the run with $1: "program" or "server".
 type_and_kill() {
@@ -27,12 +34,20 @@ type_and_kill() {
   local xvfb=$xvfb_pid
   wait_until 60 "the toolbar" visible_window '^Rezur Zelvano$' >/dev/null
   wait_until 60 "the stored note at 500,100" stored_note
+  known_notes=$(note_windows)
   xdotool mousemove 600 250 click 1
   xdotool type --delay 20 " stored$word"
-  # The new note follows the mouse until a click places it.
-  xdotool mousemove 208 176 click 1
+  # The new note follows the mouse until a click places it; then a click in
+  # its text area gives it the keyboard.
+  local before
+  before=$(note_windows | wc -l)
+  xdotool mousemove 208 190 click 1  # the first button, below the date strip
+  wait_until 60 "the new note" more_notes_than "$before"
   xdotool mousemove 300 400 click 1
-  xdotool mousemove 350 500 click 1
+  local note X Y WIDTH HEIGHT SCREEN WINDOW
+  note=$(note_windows | grep -v -x -f <(echo "$known_notes") | head -1)
+  eval "$(xdotool getwindowgeometry --shell "$note")"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
   xdotool type --delay 20 "new$word"
   sleep 3  # the promise under test: what was typed 3 s ago is on disk
   if [ "$how" = program ]; then
@@ -45,7 +60,11 @@ type_and_kill() {
   [ "$how" = server ] && start_desktop_again
   return 0
 }
-start_desktop_again() { start_desktop; xvfb_pid=$!; }
+start_desktop_again() {
+  rm -f "$work/display"
+  start_desktop
+  xvfb_pid=$!
+}
 
 start_desktop
 xvfb_pid=$!

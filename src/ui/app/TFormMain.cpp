@@ -66,8 +66,7 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   BuildButtonRow();
   connect(notes_.get(), &NoteManager::noteCountChanged, this, &TFormMain::UpdateNoteCountHints);
   connect(notes_.get(), &NoteManager::toolbarStripColorChanged, this, &TFormMain::SetStripColor);
-  safetyNet_ = new NoteSafetyNet(state_.store, this);
-  connect(notes_.get(), &NoteManager::noteChanged, safetyNet_, &NoteSafetyNet::NoteChanged);
+  safetyNet_ = new NoteSafetyNet(state_.store, *notes_, this);
 
   Timer1 = Named(new QTimer(this), "Timer1");
   Timer1->setInterval(10000);

@@ -5,12 +5,14 @@
 #include "core/notes/NotesStore.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/TextCodec.h"
+#include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
 
 namespace rz {
 
-NoteSafetyNet::NoteSafetyNet(const NotesStore& store, QObject* parent)
+NoteSafetyNet::NoteSafetyNet(const NotesStore& store, NoteManager& notes, QObject* parent)
     : QObject(parent), journal_(store.BasePath()) {
+  connect(&notes, &NoteManager::noteChanged, this, &NoteSafetyNet::NoteChanged);
   timer_.setSingleShot(true);
   timer_.setInterval(kSecureAfterMs);
   connect(&timer_, &QTimer::timeout, this, &NoteSafetyNet::SecureNow);

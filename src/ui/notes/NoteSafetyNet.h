@@ -15,6 +15,7 @@
 
 namespace rz {
 
+class NoteManager;
 class NotesStore;
 class TFormNewRezur;
 
@@ -26,7 +27,8 @@ class NoteSafetyNet : public QObject {
   // fast the typing goes on: the most work a crash can lose.
   static constexpr int kSecureAfterMs = 1500;
 
-  NoteSafetyNet(const NotesStore& store, QObject* parent = nullptr);
+  // Listens to the changes of every note the manager holds.
+  NoteSafetyNet(const NotesStore& store, NoteManager& notes, QObject* parent = nullptr);
 
   const NotesJournal& Journal() const { return journal_; }
   // A note changed: it is written to the journal with the next round.
