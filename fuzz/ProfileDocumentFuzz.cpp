@@ -19,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string section = "FUZZ SECTION";
   const std::string cleanKey = rz::Trim(key);
+  // Keys are names the program chooses: never a comment (";", "#") or a header.
   if (rz::PosNoCase(section, bytes) != 0 || cleanKey.empty() ||
+      (cleanKey.front() == ';' || cleanKey.front() == '#') ||
       key.find_first_of("\r\n=[") != std::string::npos ||
       value.find_first_of("\r\n") != std::string::npos)
     return 0;
