@@ -7,6 +7,7 @@
 
 #include "core/dates/DateFormat.h"
 #include "core/dates/Utildate.h"
+#include "core/notes/NotesJournal.h"
 #include "platform/DataLocation.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
@@ -14,6 +15,7 @@
 #include "ui/app/TFormMain.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/TextCodec.h"
 
 int main(int argc, char** argv) {
   // Before any window: Spanish date names and the user's date forms with a four-digit year.
@@ -41,7 +43,8 @@ int main(int argc, char** argv) {
   rz::TerminationSignals terminationSignals;
   if (!terminationSignals.IsActive())
     rz::ShowMessageBox(
-        QStringLiteral("No se pueden atender las se\u00F1ales de cierre (SIGTERM, SIGHUP, SIGINT):\n") +
+        QStringLiteral(
+            "No se pueden atender las se\u00F1ales de cierre (SIGTERM, SIGHUP, SIGINT):\n") +
             QString::fromStdString(terminationSignals.SetupError()) +
             QStringLiteral("\nSi la sesi\u00F3n termina, las notas no se guardar\u00E1n: cierre "
                            "Rezur Zelvano desde su men\u00FA antes de salir."),
@@ -49,6 +52,17 @@ int main(int argc, char** argv) {
   const rz::AppPaths paths = rz::LocateDataFiles();
   rz::AppState state(paths.BasePath());
   state.store.RemoveLeftoverTempFiles();
+  // What the notes held when the last run ended without a close goes back
+  // into the notes file before any note is read from it.
+  try {
+    rz::NotesJournal(state.store.BasePath()).Replay();
+  } catch (const std::exception& e) {
+    rz::ShowMessageBox(QStringLiteral("No se pueden recuperar las notas del diario de "
+                                      "recuperaci\u00F3n; se intentar\u00E1 de nuevo en el "
+                                      "pr\u00F3ximo inicio:\n") +
+                           rz::ErrorText(e),
+                       rz::MessageType::Warning);
+  }
   rz::TFormMain formMain(state);
 
   QObject::connect(&terminationSignals, &rz::TerminationSignals::terminationRequested, &formMain,

@@ -185,55 +185,75 @@ void NoteSection::LoadFont(NoteData& data) const {
 
 void NoteSection::Save(const NoteData& data, std::uint16_t password) {
   if (noteId_.empty()) return;
-  file_.WriteAsOne([&] { SaveSteps(data, password, savableSteps_); });
+  WriteValues(StepValues(data, password, savableSteps_));
   changedSteps_ = 0;
 }
 
 void NoteSection::SaveChanges(const NoteData& data, std::uint16_t password) {
-  const std::uint16_t steps = savableSteps_ & changedSteps_;
-  if (noteId_.empty() || steps == 0) return;
-  file_.WriteAsOne([&] { SaveSteps(data, password, steps); });
+  const SavedValues values = PendingValues(data, password);
+  if (values.empty()) return;
+  WriteValues(values);
   changedSteps_ = 0;
 }
 
-void NoteSection::SaveSteps(const NoteData& data, std::uint16_t password, std::uint16_t which) {
+NoteSection::SavedValues NoteSection::PendingValues(const NoteData& data, std::uint16_t password) {
+  if (noteId_.empty()) return {};
+  return StepValues(data, password, savableSteps_ & changedSteps_);
+}
+
+void NoteSection::WriteValues(const SavedValues& values) {
+  if (noteId_.empty()) return;
+  file_.WriteAsOne([&] {
+    for (const auto& [key, value] : values) {
+      if (key == kTextPrefix)
+        WriteIniText(basePath_, noteId_, kTextPrefix, extension_, value);
+      else
+        WriteKey(key, value);
+    }
+  });
+}
+
+NoteSection::SavedValues NoteSection::StepValues(const NoteData& data, std::uint16_t password,
+                                                 std::uint16_t which) {
+  SavedValues values;
+  const auto put = [&](std::string_view key, std::string value) {
+    values.emplace_back(std::string(key), std::move(value));
+  };
   const SectionStep steps[] = {
-      {NoteStep::Text, kTextPrefix, [&] { SaveText(data, password); }},
+      {NoteStep::Text, kTextPrefix, [&] { put(kTextPrefix, StoredText(data, password)); }},
       {NoteStep::Alarm, "ALARMA",
-       [&] { WriteKey("ALARMA", data.alarmTime != 0 ? DateTimeToStr(data.alarmTime) : "0"); }},
+       [&] { put("ALARMA", data.alarmTime != 0 ? DateTimeToStr(data.alarmTime) : "0"); }},
       {NoteStep::Position, "POSX",
        [&] {
-         WriteKey("POSX", std::to_string(data.left));
-         WriteKey("POSY", std::to_string(data.top));
-         WriteKey("POSW", std::to_string(data.width));
-         WriteKey("POSH", std::to_string(data.height));
+         put("POSX", std::to_string(data.left));
+         put("POSY", std::to_string(data.top));
+         put("POSW", std::to_string(data.width));
+         put("POSH", std::to_string(data.height));
        }},
       {NoteStep::Font, "FONT",
        [&] {
          if (data.fontString.empty()) return;
-         WriteKey("FONT", data.fontString);
-         if (data.fontStyleBits > 0) WriteKey("ESTILOFONT", std::to_string(data.fontStyleBits));
+         put("FONT", data.fontString);
+         if (data.fontStyleBits > 0) put("ESTILOFONT", std::to_string(data.fontStyleBits));
        }},
-      {NoteStep::Color, "COLOR", [&] { WriteKey("COLOR", ColorToString(data.color)); }},
+      {NoteStep::Color, "COLOR", [&] { put("COLOR", ColorToString(data.color)); }},
       {NoteStep::LastUsed, "ULTIMOUSADO",
-       [&] { WriteKey("ULTIMOUSADO", std::to_string(data.lastUsedMark)); }},
-      {NoteStep::NoteDate, "FECHAPOSIT", [&] { WriteKey("FECHAPOSIT", DateToStr(data.noteDate)); }},
+       [&] { put("ULTIMOUSADO", std::to_string(data.lastUsedMark)); }},
+      {NoteStep::NoteDate, "FECHAPOSIT", [&] { put("FECHAPOSIT", DateToStr(data.noteDate)); }},
       {NoteStep::OpenOnlyCalendar, "OPENONLYCALEN",
-       [&] { WriteKey("OPENONLYCALEN", data.openOnlyCalendar ? "S" : "N"); }},
-      {NoteStep::Title, "TITULO", [&] { WriteKey("TITULO", data.title); }},
+       [&] { put("OPENONLYCALEN", data.openOnlyCalendar ? "S" : "N"); }},
+      {NoteStep::Title, "TITULO", [&] { put("TITULO", data.title); }},
   };
   for (const SectionStep& s : steps)
     if (which & Bit(s.step)) s.run();
+  return values;
 }
 
-void NoteSection::SaveText(const NoteData& data, std::uint16_t password) {
-  if (!IsEncrypted()) {
-    WriteIniText(basePath_, noteId_, kTextPrefix, extension_, data.text);
-    return;
-  }
+std::string NoteSection::StoredText(const NoteData& data, std::uint16_t password) {
+  if (!IsEncrypted()) return data.text;
   Lines lines = SplitLines(data.text);
   EncryptNoteLines(lines, password);
-  WriteIniText(basePath_, noteId_, kTextPrefix, extension_, JoinLines(lines));
+  return JoinLines(lines);
 }
 
 void NoteSection::MarkChanged(NoteStep step) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/notes/NoteData.h"
@@ -30,6 +31,10 @@ struct UnreadableKey {
 
 class NoteSection {
  public:
+  // Keys and values of a save, in the order it writes them; the text is one
+  // value under kTextPrefix, as stored (scrambled when the note is encrypted).
+  using SavedValues = std::vector<std::pair<std::string, std::string>>;
+
   // basePath: `AppDir` + `AppBaseName`; the notes file is IniFileName(basePath,
   // extension), basePath + ".INI" for the program's own notes file.
   NoteSection(std::string basePath, std::string noteId,
@@ -73,6 +78,11 @@ class NoteSection {
   // What a window did to show a loaded note is no change of the note; what
   // changed before it was shown still is.
   void ResetChanges(std::uint16_t stillChanged = 0) { changedSteps_ = stillChanged; }
+  // What SaveChanges would write now; nothing for a note without a name. Writes nothing.
+  SavedValues PendingValues(const NoteData& data, std::uint16_t password);
+  // Writes values that PendingValues gave, as that save would have: one file
+  // replacement (or part of the batch that runs); throws EWriteError.
+  void WriteValues(const SavedValues& values);
   // The user changed something whose step did not load: save it from now on.
   void MarkChanged(NoteStep step);
 
@@ -91,8 +101,8 @@ class NoteSection {
   void LoadAlarm(NoteData& data) const;
   void LoadPosition(NoteData& data) const;
   void LoadFont(NoteData& data) const;
-  void SaveSteps(const NoteData& data, std::uint16_t password, std::uint16_t which);
-  void SaveText(const NoteData& data, std::uint16_t password);
+  SavedValues StepValues(const NoteData& data, std::uint16_t password, std::uint16_t which);
+  std::string StoredText(const NoteData& data, std::uint16_t password);
 
   std::string basePath_;
   std::string noteId_;

@@ -25,6 +25,7 @@
 #include "ui/launcher/LauncherButtons.h"
 #include "ui/launcher/ToolbarDrops.h"
 #include "ui/notes/NoteManager.h"
+#include "ui/notes/NoteSafetyNet.h"
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/ObjectName.h"
 #include "ui/widgets/PanelColor.h"
@@ -77,6 +78,7 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   new ToolbarDrops(*this, {BtnNuevo, BtnExec, BtnExplorer}, *notes_, *launcher);
   connect(notes_.get(), &NoteManager::noteCountChanged, this, &TFormMain::UpdateNoteCountHints);
   connect(notes_.get(), &NoteManager::toolbarStripColorChanged, this, &TFormMain::SetStripColor);
+  safetyNet_ = new NoteSafetyNet(state_.store, *notes_, this);
 
   Timer1 = Named(new QTimer(this), "Timer1");
   Timer1->setInterval(10000);
@@ -364,6 +366,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
   JCTrayIcon1->SetVisibleIcon(false);
   const bool notesSaved = notes_->CloseAllNotesForGood(unattended_);
   savedAtClose_ = positionSaved && notesSaved;
+  safetyNet_->FinalCloseDone(notesSaved);
   event->accept();
   QApplication::exit(savedAtClose_ ? 0 : 1);
 }

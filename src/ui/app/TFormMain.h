@@ -19,6 +19,7 @@ namespace rz {
 
 class EWriteError;
 class NoteManager;
+class NoteSafetyNet;
 class TJCTrayIcon;
 
 class TFormMain : public QWidget {
@@ -108,6 +109,7 @@ class TFormMain : public QWidget {
 
   AppState& state_;
   std::unique_ptr<NoteManager> notes_;
+  NoteSafetyNet* safetyNet_;  // the recovery journal between saves
   bool reallyClose_ = true;   // `ReallyClose`
   bool dragging_ = false;     // `Dragging`
   QPoint dragOffset_;         // `DragOffset`

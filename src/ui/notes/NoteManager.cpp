@@ -56,6 +56,7 @@ TFormNewRezur* NoteManager::AddWindow(Note& note) {
   connect(window, &TFormNewRezur::erased, this, &NoteManager::NoteErased);
   connect(window, &TFormNewRezur::toolbarStripColorChanged, this,
           &NoteManager::toolbarStripColorChanged);
+  connect(window, &TFormNewRezur::changed, this, &NoteManager::noteChanged);
   return window;
 }
 

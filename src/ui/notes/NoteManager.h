@@ -72,6 +72,8 @@ class NoteManager : public QObject {
   void noteCountChanged(bool exceptCalendar);
   // A ringing note's blink recolours the toolbar's top strip.
   void toolbarStripColorChanged(TColor color);
+  // Something a note saves changed (for the recovery journal).
+  void noteChanged(TFormNewRezur* note);
 
  private:
   // One note of the run: what was read from its section until it has a window,

@@ -393,6 +393,10 @@ void TFormNewRezur::SaveChanges() {
   section_.SaveChanges(CurrentData(), state_.password.PasswordOrZero());
 }
 
+NoteSection::SavedValues TFormNewRezur::PendingValues() {
+  return section_.PendingValues(CurrentData(), state_.password.PasswordOrZero());
+}
+
 NoteData TFormNewRezur::CurrentData() const {
   NoteData data;
   data.text = MemoText();

@@ -115,7 +115,12 @@ class TFormNewRezur : public QWidget {
   bool IsButtonColumnShown() const;
   // The owner's switch of every note's button column.
   void SetButtonColumnVisible(bool visible);
-  void MarkChanged(NoteStep step) { section_.MarkChanged(step); }
+  void MarkChanged(NoteStep step) {
+    section_.MarkChanged(step);
+    emit changed(this);
+  }
+  // What the next save of changes would write, for the recovery journal.
+  NoteSection::SavedValues PendingValues();
   // What losing the activation does: the remembered place comes back and an
   // unpinned button column slides in.
   void FormDeactivate();
@@ -127,6 +132,8 @@ class TFormNewRezur : public QWidget {
   void erased(TFormNewRezur* note);
   // A ring's blink recolours the toolbar's top strip.
   void toolbarStripColorChanged(TColor color);
+  // Something the note saves changed.
+  void changed(TFormNewRezur* note);
 
  protected:
   void showEvent(QShowEvent* event) override;

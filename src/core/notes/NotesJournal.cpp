@@ -1,0 +1,305 @@
+#include "core/notes/NotesJournal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include "core/errors/Errors.h"
+#include "core/profile/FilesIni.h"
+#include "core/profile/ProfileFile.h"
+
+namespace rz {
+namespace {
+
+constexpr std::string_view kEntryMark = "RZJ1";
+constexpr std::size_t kHeaderSize = 12;  // mark, payload length, checksum
+// A journal that grew past this and holds mostly superseded entries is
+// written anew with the last entry of each note.
+constexpr std::uint64_t kCompactAfterBytes = 1 << 20;
+
+std::uint32_t Crc32(std::string_view bytes) {
+  static const std::array<std::uint32_t, 256> table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (const unsigned char byte : bytes) crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+  return crc ^ 0xFFFFFFFFu;
+}
+
+void PutU32(std::string& out, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+void PutString(std::string& out, std::string_view text) {
+  PutU32(out, static_cast<std::uint32_t>(text.size()));
+  out.append(text);
+}
+
+// Reads the fields of a payload; any read past its end makes it invalid.
+class PayloadReader {
+ public:
+  explicit PayloadReader(std::string_view bytes) : bytes_(bytes) {}
+  bool Ok() const { return ok_; }
+  bool AtEnd() const { return pos_ == bytes_.size(); }
+
+  std::uint32_t U32() {
+    if (!Need(4)) return 0;
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i)
+      value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes_[pos_ + i])) << (8 * i);
+    pos_ += 4;
+    return value;
+  }
+  std::string String() {
+    const std::uint32_t size = U32();
+    if (!Need(size)) return {};
+    std::string text(bytes_.substr(pos_, size));
+    pos_ += size;
+    return text;
+  }
+
+ private:
+  bool Need(std::size_t count) {
+    if (ok_ && bytes_.size() - pos_ >= count) return true;
+    ok_ = false;
+    return false;
+  }
+
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+  bool ok_ = true;
+};
+
+std::string Payload(const JournalEntry& entry) {
+  std::string out(1, static_cast<char>(entry.kind));
+  PutString(out, entry.noteId);
+  PutU32(out, static_cast<std::uint32_t>(entry.fingerprint));
+  PutU32(out, static_cast<std::uint32_t>(entry.fingerprint >> 32));
+  PutU32(out, static_cast<std::uint32_t>(entry.values.size()));
+  for (const auto& [key, value] : entry.values) {
+    PutString(out, key);
+    PutString(out, value);
+  }
+  return out;
+}
+
+bool ParsePayload(std::string_view payload, JournalEntry& entry) {
+  if (payload.empty()) return false;
+  const char kind = payload[0];
+  if (kind != static_cast<char>(JournalEntry::Kind::Note) &&
+      kind != static_cast<char>(JournalEntry::Kind::Forget))
+    return false;
+  entry.kind = static_cast<JournalEntry::Kind>(kind);
+  PayloadReader reader(payload.substr(1));
+  entry.noteId = reader.String();
+  entry.fingerprint = reader.U32();
+  entry.fingerprint |= static_cast<std::uint64_t>(reader.U32()) << 32;
+  const std::uint32_t count = reader.U32();
+  for (std::uint32_t n = 0; n < count && reader.Ok(); ++n) {
+    std::string key = reader.String();
+    std::string value = reader.String();
+    entry.values.emplace_back(std::move(key), std::move(value));
+  }
+  return reader.Ok() && reader.AtEnd();
+}
+
+std::string SystemReason(int error) { return std::strerror(error); }
+
+// The folder's entry of a created, renamed or removed file reaches the disk.
+void SyncFolderOf(const std::string& fileName) {
+  const std::string folder = std::filesystem::path(fileName).parent_path().string();
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+void WriteAll(int fd, std::string_view bytes, const std::string& fileName) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) throw EWriteError(fileName, SystemReason(written < 0 ? errno : ENOSPC));
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+// Writes bytes at the end of the file (or as the whole of a new file) and flushes them.
+void WriteDurably(const std::string& fileName, std::string_view bytes, int openFlags) {
+  const int fd = ::open(fileName.c_str(), openFlags | O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) throw EWriteError(fileName, SystemReason(errno));
+  try {
+    WriteAll(fd, bytes, fileName);
+    if (::fdatasync(fd) != 0) throw EWriteError(fileName, SystemReason(errno));
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  ::close(fd);
+}
+
+std::string ReadFileBytes(const std::string& fileName, bool& exists) {
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  exists = fd >= 0 || errno != ENOENT;
+  if (fd < 0) {
+    if (exists) throw EWriteError(fileName, SystemReason(errno));
+    return {};
+  }
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      ::close(fd);
+      throw EWriteError(fileName, SystemReason(error));
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+void RemoveFile(const std::string& fileName) {
+  if (::unlink(fileName.c_str()) != 0) {
+    if (errno == ENOENT) return;
+    throw EWriteError(fileName, SystemReason(errno));
+  }
+  SyncFolderOf(fileName);
+}
+
+}  // namespace
+
+NotesJournal::NotesJournal(std::string basePath, std::string extension)
+    : basePath_(std::move(basePath)), extension_(std::move(extension)) {
+  const std::filesystem::path notes(IniFileName(basePath_, extension_));
+  fileName_ = (notes.parent_path() / ("." + notes.filename().string() + ".journal")).string();
+}
+
+std::string NotesJournal::Frame(const JournalEntry& entry) {
+  const std::string payload = Payload(entry);
+  std::string out(kEntryMark);
+  PutU32(out, static_cast<std::uint32_t>(payload.size()));
+  PutU32(out, Crc32(payload));
+  return out + payload;
+}
+
+std::vector<JournalEntry> NotesJournal::Parse(std::string_view bytes) {
+  std::vector<JournalEntry> entries;
+  while (bytes.size() >= kHeaderSize && bytes.substr(0, kEntryMark.size()) == kEntryMark) {
+    PayloadReader header(bytes.substr(kEntryMark.size(), 8));
+    const std::uint32_t size = header.U32();
+    const std::uint32_t crc = header.U32();
+    if (bytes.size() - kHeaderSize < size) break;
+    const std::string_view payload = bytes.substr(kHeaderSize, size);
+    JournalEntry entry;
+    if (Crc32(payload) != crc || !ParsePayload(payload, entry)) break;
+    entries.push_back(std::move(entry));
+    bytes.remove_prefix(kHeaderSize + size);
+  }
+  return entries;
+}
+
+std::uint64_t NotesJournal::SectionFingerprint(const std::string& noteId) const {
+  // FNV-1a over the section's lines; an absent section differs from an empty one.
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto mix = [&](std::string_view bytes) {
+    for (const unsigned char byte : bytes) hash = (hash ^ byte) * 1099511628211ull;
+  };
+  const ProfileFile file(IniFileName(basePath_, extension_));
+  if (!file.Exists() || !file.SectionExists(noteId)) return hash;
+  mix("[]");
+  Lines lines;
+  ReadIniSection(basePath_, noteId, lines, extension_);
+  for (const std::string& line : lines) {
+    mix(line);
+    mix("\n");
+  }
+  return hash;
+}
+
+void NotesJournal::Append(const std::string& noteId, const NoteSection::SavedValues& values) {
+  AppendBytes(Frame({JournalEntry::Kind::Note, noteId, SectionFingerprint(noteId), values}));
+}
+
+void NotesJournal::Forget(const std::string& noteId) {
+  AppendBytes(Frame({JournalEntry::Kind::Forget, noteId, 0, {}}));
+}
+
+void NotesJournal::AppendBytes(const std::string& bytes) {
+  const bool created = appendedBytes_ == 0;
+  WriteDurably(fileName_, bytes, O_APPEND);
+  if (created) SyncFolderOf(fileName_);
+  appendedBytes_ += bytes.size();
+  if (appendedBytes_ < kCompactAfterBytes) return;
+  // Only the last entry of each note matters: a journal of mostly old
+  // entries is replaced by one of those, through a flushed temporary file.
+  bool exists = false;
+  std::map<std::string, std::string> latest;
+  for (const JournalEntry& entry : Parse(ReadFileBytes(fileName_, exists))) {
+    if (entry.kind == JournalEntry::Kind::Forget)
+      latest.erase(entry.noteId);
+    else
+      latest[entry.noteId] = Frame(entry);
+  }
+  std::string compact;
+  for (const auto& [id, frame] : latest) compact += frame;
+  if (compact.size() * 4 > appendedBytes_) return;
+  const std::string temporary = fileName_ + ".new";
+  WriteDurably(temporary, compact, O_TRUNC);
+  if (::rename(temporary.c_str(), fileName_.c_str()) != 0)
+    throw EWriteError(fileName_, SystemReason(errno));
+  SyncFolderOf(fileName_);
+  appendedBytes_ = compact.size();
+}
+
+std::size_t NotesJournal::Replay() {
+  RemoveFile(fileName_ + ".new");
+  bool exists = false;
+  const std::vector<JournalEntry> entries = Parse(ReadFileBytes(fileName_, exists));
+  if (!exists) return 0;
+  // Entries are checked against the notes file: one that cannot be read now
+  // would make every entry look stale, so the journal waits for a later start.
+  if (const auto problem = ProfileFile(IniFileName(basePath_, extension_)).ReadProblem())
+    throw *problem;
+  std::map<std::string, const JournalEntry*> latest;
+  std::vector<std::string> order;
+  for (const JournalEntry& entry : entries) {
+    if (entry.kind == JournalEntry::Kind::Forget) {
+      latest.erase(entry.noteId);
+      continue;
+    }
+    if (latest.insert_or_assign(entry.noteId, &entry).second) order.push_back(entry.noteId);
+  }
+  std::size_t written = 0;
+  WriteIniAsOne(basePath_, extension_, [&] {
+    for (const std::string& id : order) {
+      const auto found = latest.find(id);
+      if (found == latest.end() || found->second->fingerprint != SectionFingerprint(id)) continue;
+      NoteSection(basePath_, id, extension_).WriteValues(found->second->values);
+      latest.erase(found);
+      ++written;
+    }
+  });
+  Remove();
+  return written;
+}
+
+void NotesJournal::Remove() {
+  RemoveFile(fileName_);
+  appendedBytes_ = 0;
+}
+
+}  // namespace rz

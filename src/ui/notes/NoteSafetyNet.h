@@ -1,0 +1,58 @@
+#pragma once
+// Keeps what the notes held between their saves in the recovery journal
+// (NotesJournal): a changed note is written there at most a moment after the
+// change, whatever ends the program afterwards. Notes are still saved when
+// their windows close; the journal only bridges the time in between.
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/notes/NotesJournal.h"
+
+namespace rz {
+
+class NoteManager;
+class NotesStore;
+class TFormNewRezur;
+
+class NoteSafetyNet : public QObject {
+  Q_OBJECT
+
+ public:
+  // How long after a first change the changed notes are written, however
+  // fast the typing goes on: the most work a crash can lose.
+  static constexpr int kSecureAfterMs = 1500;
+
+  // Listens to the changes of every note the manager holds.
+  NoteSafetyNet(const NotesStore& store, NoteManager& notes, QObject* parent = nullptr);
+
+  const NotesJournal& Journal() const { return journal_; }
+  // A note changed: it is written to the journal with the next round.
+  void NoteChanged(TFormNewRezur* note);
+  // Writes the changed notes now; a failure is shown once in the run.
+  void SecureNow();
+  // The final close has run: after a saved one no journal is left; either
+  // way nothing more is written.
+  void FinalCloseDone(bool saved);
+
+ private:
+  void SecureNote(TFormNewRezur* note);
+  void NoteDestroyed(QObject* note);
+  void ReportFailure(const std::exception& error);
+
+  NotesJournal journal_;
+  QTimer timer_;
+  std::vector<QPointer<TFormNewRezur>> changed_;
+  // The name each note had in its last entry, so a saved, erased or
+  // destroyed note can be forgotten.
+  std::map<const QObject*, std::string> journaled_;
+  std::vector<std::string> forgotten_;
+  bool stopped_ = false;
+  bool failureShown_ = false;
+};
+
+}  // namespace rz

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/notes/NoteSection.h"
+#include "core/notes/NotesJournal.h"
+#include "core/profile/FilesIni.h"
+#include "support/ScopedDateSettings.h"
+#include "support/TempDir.h"
+
+namespace rz {
+namespace {
+
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+class NotesJournalTest : public ::testing::Test {
+ protected:
+  std::string Base() const { return dir.File("rezur"); }
+  std::string NotesFile() const { return dir.File("rezur.INI"); }
+  NotesJournal Journal() const { return NotesJournal(Base()); }
+  std::string Text(const std::string& id) const {
+    std::string text;
+    ReadIniText(Base(), id, kTextPrefix, "INI", text);
+    return text;
+  }
+  // What a note typed into (text, title) would put in the journal.
+  static NoteSection::SavedValues Typed(const std::string& text, const std::string& title = "T") {
+    return {{std::string(kTextPrefix), text}, {"TITULO", title}};
+  }
+
+  test::ScopedDateSettings settings_;
+  TempDir dir;
+};
+
+TEST_F(NotesJournalTest, ReplayWritesTheLastEntryOfEachNoteThenRemovesTheJournal) {
+  WriteBytes(NotesFile(), "[A]\r\nDATOS0=old\r\nCOLOR=$0\r\n");
+  NotesJournal journal = Journal();
+  journal.Append("A", Typed("first"));
+  journal.Append("NEW", Typed("brand new\r\nnote"));
+  journal.Append("A", Typed("second line\r\nand more", "Compras"));
+
+  EXPECT_EQ(Journal().Replay(), 2u);
+  EXPECT_EQ(Text("A"), "second line\r\nand more");
+  EXPECT_EQ(ReadIniString(Base(), "A", "TITULO", "INI"), "Compras");
+  EXPECT_EQ(ReadIniString(Base(), "A", "COLOR", "INI"), "$0");  // not in the entry: kept
+  EXPECT_EQ(Text("NEW"), "brand new\r\nnote");
+  EXPECT_FALSE(std::filesystem::exists(journal.FileName()));
+  EXPECT_EQ(Journal().Replay(), 0u);  // nothing left to do
+}
+
+TEST_F(NotesJournalTest, TornOrCorruptEndIsReadUpToTheLastWholeEntry) {
+  const std::string first = NotesJournal::Frame({JournalEntry::Kind::Note, "A", 7, Typed("one")});
+  const std::string second =
+      NotesJournal::Frame({JournalEntry::Kind::Note, "A", 7, Typed("one two")});
+  for (std::size_t cut = 0; cut < second.size(); ++cut) {
+    const auto entries = NotesJournal::Parse(first + second.substr(0, cut));
+    ASSERT_EQ(entries.size(), 1u) << "cut at " << cut;
+    EXPECT_EQ(entries[0].values, Typed("one"));
+  }
+  for (std::size_t flip = 0; flip < second.size(); ++flip) {
+    std::string damaged = first + second;
+    damaged[first.size() + flip] ^= 0x20;
+    EXPECT_EQ(NotesJournal::Parse(damaged).size(), 1u) << "byte " << flip << " damaged";
+  }
+  EXPECT_EQ(NotesJournal::Parse(first + second).size(), 2u);
+}
+
+TEST_F(NotesJournalTest, ReplayFromATornJournalRecoversTheWholeEntries) {
+  NotesJournal journal = Journal();
+  journal.Append("A", Typed("kept"));
+  journal.Append("A", Typed("kept and torn"));
+  const std::string bytes = ReadBytes(journal.FileName());
+  WriteBytes(journal.FileName(), bytes.substr(0, bytes.size() - 3));
+
+  EXPECT_EQ(Journal().Replay(), 1u);
+  EXPECT_EQ(Text("A"), "kept");
+}
+
+TEST_F(NotesJournalTest, ANewerSaveOrEraseWinsOverTheJournal) {
+  WriteBytes(NotesFile(),
+             "[SAVED]\r\nDATOS0=old\r\n[ERASED]\r\nDATOS0=old\r\n[OTHER]\r\nDATOS0=x\r\n");
+  NotesJournal journal = Journal();
+  journal.Append("SAVED", Typed("journaled"));
+  journal.Append("ERASED", Typed("journaled"));
+  journal.Append("OTHER", Typed("journaled"));
+  journal.Append("GONE", Typed("new note, saved, then erased"));
+  // After the entries: a save of one note, an erase of another, a new note
+  // saved and erased; only OTHER was not written since its entry.
+  NoteSection saved(Base(), "SAVED");
+  saved.WriteValues(Typed("saved later"));
+  EraseIniSection(Base(), "ERASED", "INI");
+  NoteSection gone(Base(), "GONE");
+  gone.WriteValues(Typed("x"));
+  gone.Erase();
+
+  EXPECT_EQ(Journal().Replay(), 2u);  // OTHER, and GONE (absent as when journaled)
+  EXPECT_EQ(Text("SAVED"), "saved later");
+  EXPECT_FALSE(ProfileFile(NotesFile()).SectionExists("ERASED"));
+  EXPECT_EQ(Text("OTHER"), "journaled");
+}
+
+TEST_F(NotesJournalTest, AForgottenNoteIsNotWritten) {
+  NotesJournal journal = Journal();
+  journal.Append("GONE", Typed("typed, then saved and erased"));
+  journal.Forget("GONE");
+  EXPECT_EQ(Journal().Replay(), 0u);
+  EXPECT_FALSE(ProfileFile(NotesFile()).SectionExists("GONE"));
+}
+
+TEST_F(NotesJournalTest, AnUnreadableNotesFileKeepsTheJournal) {
+  std::filesystem::create_directory(NotesFile());  // a folder cannot be read as a file
+  NotesJournal journal = Journal();
+  journal.Append("A", Typed("typed"));
+  EXPECT_ANY_THROW(Journal().Replay());
+  EXPECT_TRUE(std::filesystem::exists(journal.FileName()));
+}
+
+TEST_F(NotesJournalTest, ALongSessionKeepsOnlyTheLastEntriesOnDisk) {
+  NotesJournal journal = Journal();
+  const std::string line(1000, 'x');
+  std::string text;
+  for (int n = 0; n < 3000; ++n) {
+    text = std::to_string(n) + line;
+    journal.Append(n % 2 ? "A" : "B", Typed(text));
+  }
+  EXPECT_LT(std::filesystem::file_size(journal.FileName()), 2u << 20);
+  EXPECT_EQ(Journal().Replay(), 2u);
+  EXPECT_EQ(Text("A"), text);
+}
+
+TEST_F(NotesJournalTest, SavedValuesOfANoteReplayToTheSameNote) {
+  NoteSection original(Base(), "N");
+  NoteData data;
+  data.text = "l\u00EDnea uno\r\n\r\n" + std::string(250, 'z');
+  data.title = "\"Compras\"  ";
+  data.left = -20;
+  data.color = 0x123456;
+  original.Save(data, 0);
+  const std::string saved = ReadBytes(NotesFile());
+
+  NoteSection again(Base(), "N");
+  NoteData loaded;
+  again.Load(loaded, 0);
+  NotesJournal journal = Journal();
+  NoteSection fresh(Base(), "N");
+  journal.Append("N", fresh.PendingValues(data, 0));
+  std::filesystem::remove(NotesFile());  // the entry found the section present: now stale
+  EXPECT_EQ(Journal().Replay(), 0u);
+
+  NotesJournal second = Journal();
+  NoteSection brandNew(Base(), "N");
+  second.Append("N", brandNew.PendingValues(data, 0));
+  EXPECT_EQ(Journal().Replay(), 1u);
+  EXPECT_EQ(ReadBytes(NotesFile()), saved);
+}
+
+}  // namespace
+}  // namespace rz
