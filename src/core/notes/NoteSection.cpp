@@ -90,7 +90,7 @@ void NoteSection::WriteKey(std::string_view key, std::string_view value) {
   file_.WriteValue(noteId_, key, value);
 }
 
-bool NoteSection::IsEncrypted() {
+bool NoteSection::IsEncrypted() const {
   if (noteId_.empty()) return true;
   if (encripCache_.empty()) encripCache_ = UpperCase(ReadKey("Encrip"));
   return encripCache_ == "S";

@@ -50,7 +50,7 @@ class NoteSection {
 
   const std::string& NoteId() const { return noteId_; }
   // A note without a name counts as marked. The mark is read once and cached.
-  bool IsEncrypted();
+  bool IsEncrypted() const;
   // Writes `Encrip` at once; throws EWriteError and keeps the old mark on failure.
   // A note without a name writes nothing.
   void SetEncrypted(bool encrypted);
@@ -109,7 +109,7 @@ class NoteSection {
   std::string extension_;
   // The notes file, named once: single keys are read and written through it.
   ProfileFile file_;
-  std::string encripCache_;
+  mutable std::string encripCache_;
   std::vector<UnreadableKey> unreadable_;
   std::uint16_t savableSteps_ = kAllNoteSteps;
   // A new note is all change until its first save.

@@ -193,6 +193,16 @@ std::vector<std::string> NoteManager::NoteIds() const {
   return ids;
 }
 
+void NoteManager::ForEachNote(const std::function<void(const std::string& id, const NoteData& data,
+                                                       bool encrypted)>& visit) const {
+  for (const Note& note : notes_) {
+    if (note.window)
+      visit(note.window->NoteId(), note.window->CurrentData(), note.window->IsEncrypted());
+    else
+      visit(note.stored->section.NoteId(), note.stored->data, note.stored->section.IsEncrypted());
+  }
+}
+
 std::vector<TFormNewRezur*> NoteManager::Windows() const {
   std::vector<TFormNewRezur*> windows;
   for (const Note& note : notes_)

@@ -51,6 +51,11 @@ class NoteManager : public QObject {
   // The note's window, built when it has none yet.
   TFormNewRezur& ShowableWindow(const std::string& id);
   bool IsShown(const std::string& id) const;
+  // Every note's values as they stand, oldest first, read from its window when
+  // it has one and from what was loaded otherwise: what the calendar, the
+  // search and the title list work on, without building windows.
+  void ForEachNote(const std::function<void(const std::string& id, const NoteData& data,
+                                            bool encrypted)>& visit) const;
   // The name of the note activated last, empty when there is none.
   std::string LastUsedNoteId() const;
   // True when a note other than except stands less than 3 pixels from corner

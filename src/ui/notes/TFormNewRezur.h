@@ -92,6 +92,8 @@ class TFormNewRezur : public QWidget {
   // read leaves the window's default for its step, which is never written
   // over the stored value unless the user changes it.
   bool LoadFromSection(const std::string& name);
+  // The note as its section would store it now.
+  NoteData CurrentData() const;
   // A note its owner read before it had a window.
   void ShowLoaded(LoadedNote note);
   // The stored values the last load could not read.
@@ -155,7 +157,6 @@ class TFormNewRezur : public QWidget {
   void ApplyLoadedFont(const NoteData& data);
   FontSpec FontSpecOf(const QFont& font) const;
   void ApplyMemoFont(const FontSpec& font);
-  NoteData CurrentData() const;
   QRect PlaceWithoutColumnShift() const;
 
   AppState& state_;
