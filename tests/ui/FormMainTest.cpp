@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <map>
 
 #include "core/dates/Clock.h"
 #include "core/dates/DateFormat.h"
@@ -545,6 +546,24 @@ TEST_F(FormMainTest, UnreadableValuesAreToldOnceAndTheRestOfTheNoteLoads) {
   form->CloseForGood();
   EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "ALARMA"), "20/01/2027 09:30:00");
   EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("C", "COLOR"), "verdoso");
+}
+
+// A hovered button is lit by the style; its picture must stay readable on it.
+TEST_F(FormMainTest, AHoveredToolbarButtonKeepsItsPictureReadable) {
+  TFormMain& f = Start();
+  auto* button = test::Child<QToolButton>(&f, "BtnNuevo");
+  button->setAttribute(Qt::WA_UnderMouse, true);
+  const QImage picture = button->grab().toImage();
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y)];
+  const QColor background(
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+      })->first);
+  const QColor ink(0xFF, 0xFF, 0xC0);
+  EXPECT_GT(std::abs(ink.lightness() - background.lightness()), 100)
+      << background.name().toStdString();
 }
 
 }  // namespace

@@ -78,6 +78,13 @@ QToolButton* GlyphButton(QWidget* parent, QRect place, const QString& hint, cons
   const int picture = std::min(place.width(), place.height()) - 2;
   button->setIcon(GlyphPicture(glyph, ink, picture));
   button->setIconSize(QSize(picture, picture));
+  // The style lights a hovered button with the button colour; taken from the
+  // panel it stands on, a shade away, the picture stays readable on it.
+  const QColor panel = parent->palette().color(QPalette::Window);
+  QPalette hover = button->palette();
+  hover.setColor(QPalette::Button,
+                 panel.lightness() < 128 ? panel.lighter(250) : panel.darker(115));
+  button->setPalette(hover);
   return button;
 }
 
