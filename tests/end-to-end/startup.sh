@@ -12,6 +12,9 @@ toolbar=$(wait_until 60 "the toolbar" visible_window '^Rezur Zelvano$') || exit 
 eval "$(xdotool getwindowgeometry --shell "$toolbar")"
 [ "$X" = 200 ] && [ "$Y" = 150 ] || fail "toolbar at $X,$Y instead of 200,150"
 [ "$WIDTH" = 158 ] && [ "$HEIGHT" = 48 ] || fail "toolbar is ${WIDTH}x${HEIGHT}, not 158x48"
+# On every workspace of a window manager that has them.
+desktop=$(xprop -id "$toolbar" _NET_WM_DESKTOP)
+[ "$desktop" = "_NET_WM_DESKTOP(CARDINAL) = 4294967295" ] || fail "toolbar not on every workspace: $desktop"
 
 "$work/rezur" &
 second=$!

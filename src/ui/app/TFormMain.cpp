@@ -16,6 +16,7 @@
 #include "core/dates/DateFormat.h"
 #include "core/errors/Errors.h"
 #include "core/scramble/Scramble.h"
+#include "platform/AllWorkspaces.h"
 #include "ui/app/TJCTrayIcon.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Screen.h"
@@ -389,6 +390,13 @@ void TFormMain::TellUnreadableNotes() {
   ShowMessageBox(
       UnreadableNotesMessage(notes_->UnreadableNotes(), DateSettings::Current().ShortDateFormat),
       MessageType::Warning, this);
+}
+
+// The toolbar is the program's handle: on every workspace, so a tray click,
+// "Mostrar Todos" or a ringing alarm never shows it on another one.
+void TFormMain::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (windowHandle()) ShowOnAllWorkspaces(*windowHandle());
 }
 
 void TFormMain::JCTrayIcon1LeftClick() {
