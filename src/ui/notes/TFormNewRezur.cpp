@@ -26,6 +26,7 @@
 #include "ui/notes/NoteCommands.h"
 #include "ui/notes/NoteGeometry.h"
 #include "ui/notes/NoteMoveAndSize.h"
+#include "ui/notes/NoteTextArea.h"
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/CaptionLabel.h"
 #include "ui/widgets/ColorValue.h"
@@ -37,24 +38,8 @@ namespace rz {
 namespace {
 
 constexpr char kStampPattern[] = "dd/mmm/yy   hh:mm:ss";
-// Longer lines wrap anywhere (wrapping 20 000 characters at word boundaries
-// takes 0.2 s, 100 000 some 3 s).
-constexpr qsizetype kLongestWordWrappedLine = 10000;
-// Font sizes outside this are not fonts anyone can read; stored ones are brought within it.
-constexpr int kLargestFontSize = 400;
 
 const QString kMoveHint = QStringLiteral("Clic y arrastrar MOVER / Doble Clic OCULTAR");
-
-qsizetype LongestLine(const QString& text) {
-  qsizetype longest = 0;
-  qsizetype start = 0;
-  for (qsizetype end = text.indexOf(QLatin1Char('\n'));;
-       end = text.indexOf(QLatin1Char('\n'), start)) {
-    longest = std::max(longest, (end < 0 ? text.size() : end) - start);
-    if (end < 0) return longest;
-    start = end + 1;
-  }
-}
 
 QString Formatted(std::string_view pattern, TDateTime value) {
   return ToQ(FormatDateTime(pattern, value));
@@ -129,6 +114,7 @@ void TFormNewRezur::BuildMemoPanel() {
   // The text area comes first so that it, not a switch of the column, takes
   // the keyboard when the note is activated.
   Memo1 = Named(new QPlainTextEdit(PanelMemo), "Memo1");
+  text_ = std::make_unique<NoteTextArea>(*Memo1);
   Memo1->setFrameShape(QFrame::NoFrame);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -198,33 +184,14 @@ bool TFormNewRezur::IsBlinking() const { return alarm_->IsBlinking(); }
 
 QString TFormNewRezur::Title() const { return PanelCaption->text(); }
 
-std::string TFormNewRezur::MemoText() const {
-  // The raw text keeps every character (toPlainText would turn no-break
-  // spaces into blanks); blocks end in paragraph separators.
-  QString text = Memo1->document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-  text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return FromQ(text);
-}
+std::string TFormNewRezur::MemoText() const { return text_->Text(); }
 
-void TFormNewRezur::SetMemoText(const std::string& text) {
-  QString shown = ToQ(text);
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  // Wrapping at word boundaries costs time that grows with the square of a
-  // line's length; wrapping anywhere stays linear, so a very long line (a
-  // file of one line, say) is wrapped that way.
-  Memo1->setWordWrapMode(LongestLine(shown) > kLongestWordWrappedLine
-                             ? QTextOption::WrapAnywhere
-                             : QTextOption::WrapAtWordBoundaryOrAnywhere);
-  Memo1->setPlainText(shown);
-}
+void TFormNewRezur::SetMemoText(const std::string& text) { text_->SetText(text); }
+
+TColor TFormNewRezur::MemoColor() const { return text_->Color(); }
 
 void TFormNewRezur::SetMemoColor(TColor color) {
-  memoColor_ = color;
-  QPalette palette = Memo1->palette();
-  palette.setColor(QPalette::Base, ToQColor(color));
-  Memo1->setPalette(palette);
+  text_->SetColor(color);
   MarkChanged(NoteStep::Color);
 }
 
@@ -292,7 +259,7 @@ void TFormNewRezur::SetAlarm(TDateTime time) { alarm_->Set(time); }
 
 bool TFormNewRezur::LoadFromSection(const std::string& name) {
   LoadedNote note{state_.store.Section(name), NoteData{}, 0};
-  note.data.color = memoColor_;
+  note.data.color = text_->Color();
   note.data.lastUsedMark = lastUsedMark_;
   note.steps = note.section.Load(note.data, state_.password.PasswordOrZero());
   const bool whole = note.steps == kAllNoteSteps;
@@ -317,7 +284,7 @@ void TFormNewRezur::ApplyLoaded(const NoteData& data, std::uint16_t steps) {
   if (Ran(steps, NoteStep::Alarm)) alarm_->ShowLoaded(data.alarmTime);
   Panelbotones->BtnEncrip->setChecked(IsEncrypted());
   if (Ran(steps, NoteStep::Position)) ApplyLoadedPosition(data);
-  if (Ran(steps, NoteStep::Font)) ApplyLoadedFont(data);
+  if (Ran(steps, NoteStep::Font)) text_->ApplyStoredFont(data.fontString, data.fontStyleBits);
   if (Ran(steps, NoteStep::Color)) SetMemoColor(data.color);
   if (Ran(steps, NoteStep::LastUsed)) lastUsedMark_ = data.lastUsedMark;
   if (Ran(steps, NoteStep::NoteDate)) SetNoteDate(data.noteDate);
@@ -333,58 +300,11 @@ void TFormNewRezur::ApplyLoadedPosition(const NoteData& data) {
                                        smallest));
 }
 
-void TFormNewRezur::ApplyLoadedFont(const NoteData& data) {
-  if (data.fontString.empty()) return;
-  fontString_ = data.fontString;
-  FontSpec font = FontSpecOf(Memo1->font());
-  StringToFont(fontString_, font);
-  if (data.fontStyleBits > 0) {
-    fontStyleBits_ = data.fontStyleBits;
-    IntToFontStyle(fontStyleBits_, font);
-  }
-  ApplyMemoFont(font);
-}
-
-QFont TFormNewRezur::MemoFont() const { return Memo1->font(); }
+QFont TFormNewRezur::MemoFont() const { return text_->Font(); }
 
 void TFormNewRezur::SetMemoFont(const QFont& chosen) {
-  const FontSpec font = FontSpecOf(chosen);
-  fontString_ = FontToString(font);
-  fontStyleBits_ = FontStyleToInt(font);
-  ApplyMemoFont(font);
+  text_->SetFont(chosen);
   MarkChanged(NoteStep::Font);
-}
-
-// The font in the text area's colour, with its size in points.
-FontSpec TFormNewRezur::FontSpecOf(const QFont& font) const {
-  FontSpec spec;
-  spec.name = FromQ(font.family());
-  spec.color = static_cast<std::int32_t>(memoFontColor_);
-  spec.size =
-      font.pointSize() > 0 ? font.pointSize() : qRound(font.pixelSize() * 72.0 / logicalDpiY());
-  spec.bold = font.bold();
-  spec.italic = font.italic();
-  spec.underline = font.underline();
-  spec.strikeOut = font.strikeOut();
-  return spec;
-}
-
-// A positive size is in points, a negative one in pixels; 0 keeps the size.
-void TFormNewRezur::ApplyMemoFont(const FontSpec& spec) {
-  QFont font = Memo1->font();
-  font.setFamily(ToQ(spec.name));
-  const int size = std::clamp(spec.size, -kLargestFontSize, kLargestFontSize);
-  if (size > 0) font.setPointSize(size);
-  if (size < 0) font.setPixelSize(-size);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  font.setUnderline(spec.underline);
-  font.setStrikeOut(spec.strikeOut);
-  Memo1->setFont(font);
-  memoFontColor_ = static_cast<TColor>(spec.color);
-  QPalette palette = Memo1->palette();
-  palette.setColor(QPalette::Text, ToQColor(memoFontColor_));
-  Memo1->setPalette(palette);
 }
 
 void TFormNewRezur::Save() { section_.Save(CurrentData(), state_.password.PasswordOrZero()); }
@@ -407,9 +327,9 @@ NoteData TFormNewRezur::CurrentData() const {
   const QSize size = IsSmall() ? moving_->LargeSize() : place.size();
   data.width = size.width();
   data.height = size.height();
-  data.fontString = fontString_;
-  data.fontStyleBits = fontStyleBits_;
-  data.color = memoColor_;
+  data.fontString = text_->FontString();
+  data.fontStyleBits = text_->FontStyleBits();
+  data.color = text_->Color();
   data.lastUsedMark = lastUsedMark_;
   data.noteDate = noteDate_;
   data.openOnlyCalendar = IsOpenOnlyFromCalendar();

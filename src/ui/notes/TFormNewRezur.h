@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/dates/Utildate.h"
@@ -34,6 +35,7 @@ class NoteCommands;
 class NoteMail;
 class NoteManager;
 class NoteMoveAndSize;
+class NoteTextArea;
 
 class TFormNewRezur : public QWidget {
   Q_OBJECT
@@ -62,7 +64,7 @@ class TFormNewRezur : public QWidget {
   // The text area's text with CR LF line breaks, as the notes file holds it.
   std::string MemoText() const;
   void SetMemoText(const std::string& text);
-  TColor MemoColor() const { return memoColor_; }
+  TColor MemoColor() const;
   void SetMemoColor(TColor color);
   QFont MemoFont() const;
   // A font chosen by the user, in the text's colour: shown and stored from now on.
@@ -154,9 +156,6 @@ class TFormNewRezur : public QWidget {
   void FormActivate();
   void ApplyLoaded(const NoteData& data, std::uint16_t steps);
   void ApplyLoadedPosition(const NoteData& data);
-  void ApplyLoadedFont(const NoteData& data);
-  FontSpec FontSpecOf(const QFont& font) const;
-  void ApplyMemoFont(const FontSpec& font);
   QRect PlaceWithoutColumnShift() const;
 
   AppState& state_;
@@ -173,6 +172,7 @@ class TFormNewRezur : public QWidget {
   NoteButtonColumn* Panelbotones;
   QPlainTextEdit* Memo1;
 
+  std::unique_ptr<NoteTextArea> text_;
   NoteAlarm* alarm_;
   NoteMoveAndSize* moving_;
   NoteCommands* commands_;
@@ -180,10 +180,6 @@ class TFormNewRezur : public QWidget {
 
   TDateTime noteDate_ = 0;
   int lastUsedMark_ = 0;
-  std::string fontString_;
-  int fontStyleBits_ = 0;
-  TColor memoFontColor_ = clWindowText;
-  TColor memoColor_ = kNoteYellow;
   bool shownInSession_ = false;
 };
 

@@ -1,0 +1,45 @@
+#pragma once
+// What a note's text area shows, mapped to and from what its section stores:
+// the text (CR LF lines in Windows-1252), the background colour, and the font
+// as its stored text (FONT, ESTILOFONT) with the text colour.
+#include <QFont>
+
+#include <string>
+
+#include "core/notes/NoteData.h"
+#include "core/options/ColorText.h"
+#include "core/options/FontText.h"
+
+class QPlainTextEdit;
+
+namespace rz {
+
+class NoteTextArea {
+ public:
+  explicit NoteTextArea(QPlainTextEdit& memo) : memo_(memo) {}
+
+  std::string Text() const;
+  void SetText(const std::string& text);
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+  QFont Font() const;
+  // A font chosen by the user, in the text's colour.
+  void SetFont(const QFont& chosen);
+  // The stored font, when the note has one of its own.
+  void ApplyStoredFont(const std::string& fontString, int fontStyleBits);
+  // The font as the section stores it; empty while the note keeps the default.
+  const std::string& FontString() const { return fontString_; }
+  int FontStyleBits() const { return fontStyleBits_; }
+
+ private:
+  FontSpec SpecOf(const QFont& font) const;
+  void Apply(const FontSpec& spec);
+
+  QPlainTextEdit& memo_;
+  std::string fontString_;
+  int fontStyleBits_ = 0;
+  TColor textColor_ = clWindowText;
+  TColor color_ = kNoteYellow;
+};
+
+}  // namespace rz
