@@ -387,6 +387,10 @@ void TFormNewRezur::ApplyMemoFont(const FontSpec& spec) {
   Memo1->setPalette(palette);
 }
 
+void TFormNewRezur::RescrambleText() {
+  section_.RescrambleText(CurrentData(), state_.password.PasswordOrZero());
+}
+
 void TFormNewRezur::Save() { section_.Save(CurrentData(), state_.password.PasswordOrZero()); }
 
 void TFormNewRezur::SaveChanges() {
