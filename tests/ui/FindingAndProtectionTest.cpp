@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "core/dates/Clock.h"
+#include "core/notes/NoteSection.h"
 #include "core/password/PasswordState.h"
 #include "core/profile/FilesIni.h"
 #include "support/Children.h"
@@ -54,8 +55,11 @@ class FindingAndProtectionTest : public ::testing::Test {
 
   std::string Base() const { return dir.File("rezur"); }
   void StoreNotes(const std::string& sections) { WriteBytes(dir.File("rezur.INI"), sections); }
-  TFormMain& Start(const std::string& options = "[INICIO]\r\nABRIRPOSIT=N\r\n") {
+  TFormMain& Start(const std::string& options = "[INICIO]\r\nABRIRPOSIT=N\r\n",
+                   std::uint16_t password = 0) {
+    form.reset();
     WriteBytes(dir.File("rezur.OPC"), options);
+    if (password != 0) PasswordState(Base()).SetPassword(password);
     state = std::make_unique<AppState>(Base());
     form = std::make_unique<TFormMain>(*state);
     return *form;
@@ -132,7 +136,6 @@ TEST_F(FindingAndProtectionTest, StepsThroughMatchesAndNotes) {
 
 // While locked an encrypted note is searched as "-- Encriptado --".
 TEST_F(FindingAndProtectionTest, LockedEncryptedNoteIsSearchedByItsHiddenText) {
-  PasswordState(Base()).SetPassword(0);
   StoreNotes("[A]\r\nEncrip=S\r\nDATOS0=secreto\r\n");
   Start();
   QTest::mouseClick(Child<QToolButton>(form.get(), "BtnBuscar"), Qt::LeftButton);
@@ -140,14 +143,11 @@ TEST_F(FindingAndProtectionTest, LockedEncryptedNoteIsSearchedByItsHiddenText) {
   EXPECT_TRUE(form->Notes().IsShown("A")) << "no password: the note is open";
   form.reset();
 
-  PasswordState(Base()).SetPassword(77);
-  const std::string scrambled = [&] {
-    std::string text;
-    ReadIniText(Base(), "A", "DATOS", "INI", text);
-    return text;
-  }();
+  std::vector<std::string> lines{"secreto"};
+  EncryptNoteLines(lines, 77);
+  const std::string scrambled = lines[0];
   StoreNotes("[A]\r\nEncrip=S\r\nDATOS0=" + scrambled + "\r\n");
-  Start();
+  Start("[INICIO]\r\nABRIRPOSIT=N\r\n", 77);
   dialogs.shown.clear();
   QTest::mouseClick(Child<QToolButton>(form.get(), "BtnBuscar"), Qt::LeftButton);
   FindNext(QStringLiteral("secreto"));
@@ -225,8 +225,7 @@ TEST_F(FindingAndProtectionTest, ListSizeAndPlace) {
 
 TEST_F(FindingAndProtectionTest, ZeroInAnyWidthCancelsThePassword) {
   for (const char* zero : {"0", "0000"}) {
-    PasswordState(Base()).SetPassword(1234);
-    Start();
+    Start("[INICIO]\r\nABRIRPOSIT=N\r\n", 1234);
     dialogs.shown.clear();
     QAction* change = Child<QAction>(form.get(), "CambiarPassword1");
     change->trigger();
@@ -258,9 +257,8 @@ TEST_F(FindingAndProtectionTest, FirstPasswordMustBeDigits) {
 // Leading zeros still grant access; a wrong password grants nothing and
 // raises the key; releasing the key hides every encrypted note at once.
 TEST_F(FindingAndProtectionTest, KeyButtonGrantsAndLocks) {
-  PasswordState(Base()).SetPassword(42);
   StoreNotes("[A]\r\nEncrip=S\r\n[B]\r\nEncrip=S\r\n[C]\r\nDATOS0=abierto\r\n");
-  Start("[INICIO]\r\nABRIRPOSIT=S\r\n");
+  Start("[INICIO]\r\nABRIRPOSIT=S\r\n", 42);
   const auto shownTexts = [&] {
     int n = 0;
     for (const char* id : {"A", "B", "C"}) n += Memo(id)->isVisible() ? 1 : 0;
@@ -293,15 +291,16 @@ TEST_F(FindingAndProtectionTest, KeyWithoutPasswordStaysUpAndAsksNothing) {
 // A changed password is at once the key of every encrypted note on disk, so
 // the next start opens them with it whatever happens before the next save.
 TEST_F(FindingAndProtectionTest, ChangedPasswordRescramblesEncryptedNotesAtOnce) {
-  PasswordState(Base()).SetPassword(11);
-  Start();
+  Start("[INICIO]\r\nABRIRPOSIT=N\r\n", 11);
   TFormNewRezur& shown = *form->Notes().CreateNote("", true, 0, false);
   shown.SetMemoText("visible secreto");
   shown.Save();
   shown.SetEncrypted(true);
+  shown.Save();
   const std::string id = shown.NoteId();
   form.reset();  // saved under 11
-  Start();       // the note stays data without a window
+  state.reset();
+  Start("[INICIO]\r\nABRIRPOSIT=N\r\n", 11);  // the note stays data without a window
   Child<QAction>(form.get(), "CambiarPassword1")->trigger();
   TFormAskPassword* dialog = OpenWindow<TFormAskPassword>();
   Child<QLineEdit>(dialog, "MaskEdit3")->setText("22");

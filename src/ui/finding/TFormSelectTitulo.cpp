@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "core/finding/NoteSearch.h"
+#include "core/options/ColorText.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Screen.h"

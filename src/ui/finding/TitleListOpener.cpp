@@ -69,6 +69,8 @@ void TitleListOpener::TimerShowFormTitulosTimer() {
   CloseHoverTitleList();
 }
 
+TFormSelectTitulo* TitleListOpener::FindTitleList() const { return list_.data(); }
+
 void TitleListOpener::CloseHoverTitleList() {
   if (!titleListByHover_) return;
   if (TFormSelectTitulo* list = FindTitleList()) list->reject();

@@ -23,7 +23,7 @@ class TitleListOpener : public QObject {
   TitleListOpener(QWidget& toolbar, QToolButton& button, NoteManager& notes, AppState& state);
 
   void ShowTitleList(bool modal);
-  TFormSelectTitulo* FindTitleList() const { return list_.data(); }
+  TFormSelectTitulo* FindTitleList() const;
   bool TitleListByHover() const { return titleListByHover_; }
 
  protected:
