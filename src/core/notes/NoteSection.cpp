@@ -189,6 +189,12 @@ void NoteSection::Save(const NoteData& data, std::uint16_t password) {
   changedSteps_ = 0;
 }
 
+void NoteSection::RescrambleText(const NoteData& data, std::uint16_t password) {
+  if (noteId_.empty() || !IsEncrypted() || !Ran(savableSteps_, NoteStep::Text)) return;
+  WriteValues(StepValues(data, password, Bit(NoteStep::Text)));
+  changedSteps_ &= static_cast<std::uint16_t>(~Bit(NoteStep::Text));
+}
+
 void NoteSection::SaveChanges(const NoteData& data, std::uint16_t password) {
   const SavedValues values = PendingValues(data, password);
   if (values.empty()) return;

@@ -85,6 +85,10 @@ class NoteSection {
   void WriteValues(const SavedValues& values);
   // The user changed something whose step did not load: save it from now on.
   void MarkChanged(NoteStep step);
+  // Writes the text of an encrypted note under password now, as one file
+  // replacement (or part of the batch that runs); a text that did not load
+  // stays as stored. Throws EWriteError.
+  void RescrambleText(const NoteData& data, std::uint16_t password);
 
   // FECHAPOSIT at once (a date assigned from the calendar); throws EWriteError.
   // The date step is saved from now on, so a failed write is retried at close.

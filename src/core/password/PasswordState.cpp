@@ -31,6 +31,14 @@ std::uint16_t PasswordState::PasswordOrZero() {
   }
 }
 
+bool PasswordState::HasAccessOrLocked() {
+  try {
+    return HasAccess();
+  } catch (const EConvertError&) {
+    return false;
+  }
+}
+
 std::uint16_t PasswordState::GetPassword() {
   if (cache_ <= 9999) return cache_;
   const std::string stored = OptionsFile(optionsBasePath_).ReadPasswordRecord();

@@ -25,6 +25,9 @@ class PasswordState {
   // lines then stay as they are stored, so saving them again keeps them.
   std::uint16_t PasswordOrZero();
   bool HasAccess() { return NoPassword() || accessGranted_; }
+  // HasAccess, false when the stored record cannot be read: an unreadable
+  // record grants nothing.
+  bool HasAccessOrLocked();
 
   bool AccessGranted() const { return accessGranted_; }
   void SetAccessGranted(bool granted) { accessGranted_ = granted; }

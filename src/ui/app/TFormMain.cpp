@@ -23,10 +23,13 @@
 #include "ui/common/TextCodec.h"
 #include "ui/config/TFormAyuda.h"
 #include "ui/config/TFormCFG.h"
+#include "ui/finding/TextSearch.h"
+#include "ui/finding/TitleListOpener.h"
 #include "ui/launcher/LauncherButtons.h"
 #include "ui/launcher/ToolbarDrops.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/NoteSafetyNet.h"
+#include "ui/protection/AccessCommands.h"
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/ObjectName.h"
 #include "ui/widgets/PanelColor.h"
@@ -77,6 +80,11 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   // The launcher buttons and dropped files are handled by objects the toolbar owns.
   auto* launcher = new LauncherButtons(*this, *BtnExec, *BtnExplorer, state_);
   new ToolbarDrops(*this, {BtnNuevo, BtnExec, BtnExplorer}, *notes_, *launcher);
+  // So are the search, the title list and the key button.
+  auto* search = new TextSearch(*this, *notes_, state_);
+  connect(BtnBuscar, &QToolButton::clicked, search, &TextSearch::Start);
+  new TitleListOpener(*this, *BtnMostrarUltimo, *notes_, state_);
+  new AccessCommands(*this, *BtnKey, *notes_, state_);
   connect(notes_.get(), &NoteManager::noteCountChanged, this, &TFormMain::UpdateNoteCountHints);
   connect(notes_.get(), &NoteManager::toolbarStripColorChanged, this, &TFormMain::SetStripColor);
   safetyNet_ = new NoteSafetyNet(state_.store, *notes_, this);

@@ -328,6 +328,18 @@ bool NoteManager::SaveAsOne(bool unattended, const std::function<void()>& saves)
   }
 }
 
+void NoteManager::RescrambleEncryptedNotes() {
+  const std::uint16_t password = state_.password.PasswordOrZero();
+  state_.store.SaveAsOne([&] {
+    for (Note& note : notes_) {
+      if (note.window)
+        note.window->RescrambleText();
+      else
+        note.stored->section.RescrambleText(note.stored->data, password);
+    }
+  });
+}
+
 // A note on the screen is saved whole, as when it closes; any other only
 // with what changed in this run, so an edit made to its section from outside
 // meanwhile is not undone by the copy held here.

@@ -307,6 +307,10 @@ void TFormNewRezur::SetMemoFont(const QFont& chosen) {
   MarkChanged(NoteStep::Font);
 }
 
+void TFormNewRezur::RescrambleText() {
+  section_.RescrambleText(CurrentData(), state_.password.PasswordOrZero());
+}
+
 void TFormNewRezur::Save() { section_.Save(CurrentData(), state_.password.PasswordOrZero()); }
 
 void TFormNewRezur::SaveChanges() {
