@@ -34,6 +34,7 @@ class NoteCommands;
 class NoteMail;
 class NoteManager;
 class NoteMoveAndSize;
+class NotePrint;
 
 class TFormNewRezur : public QWidget {
   Q_OBJECT
@@ -177,6 +178,7 @@ class TFormNewRezur : public QWidget {
   NoteMoveAndSize* moving_;
   NoteCommands* commands_;
   NoteMail* mail_;
+  NotePrint* print_;
 
   TDateTime noteDate_ = 0;
   int lastUsedMark_ = 0;
