@@ -26,6 +26,7 @@
 #include "ui/notes/NoteCommands.h"
 #include "ui/notes/NoteGeometry.h"
 #include "ui/notes/NoteMoveAndSize.h"
+#include "ui/notes/NotePrint.h"
 #include "ui/notes/NoteTextArea.h"
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/CaptionLabel.h"
@@ -76,6 +77,7 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner)
   moving_ = new NoteMoveAndSize(*this, state_, owner_, *PanelCaption, *Memo1, *Panelbotones);
   commands_ = new NoteCommands(*this, state_, *Panelbotones, *alarm_);
   mail_ = new NoteMail(*this, state_, *Panelbotones->BtnCorreo, *Memo1);
+  print_ = new NotePrint(*this, *Panelbotones->BtnPrint, *Memo1);
   SetNoteDate(Today());
   Panelbotones->setVisible(state_.options.noteButtonsVisible);
   AlignControls();

@@ -35,6 +35,7 @@ class NoteCommands;
 class NoteMail;
 class NoteManager;
 class NoteMoveAndSize;
+class NotePrint;
 class NoteTextArea;
 
 class TFormNewRezur : public QWidget {
@@ -179,6 +180,7 @@ class TFormNewRezur : public QWidget {
   NoteMoveAndSize* moving_;
   NoteCommands* commands_;
   NoteMail* mail_;
+  NotePrint* print_;
 
   TDateTime noteDate_ = 0;
   int lastUsedMark_ = 0;

@@ -1,0 +1,26 @@
+#pragma once
+// The note's print button: previews the note as a printed page, from which
+// the user prints it or saves it as PDF.
+#include <QObject>
+
+class QPlainTextEdit;
+class QToolButton;
+
+namespace rz {
+
+class TFormNewRezur;
+
+class NotePrint : public QObject {
+  Q_OBJECT
+
+ public:
+  NotePrint(TFormNewRezur& note, QToolButton& button, QPlainTextEdit& memo);
+
+ private:
+  void BtnPrintClick();
+
+  TFormNewRezur& note_;
+  QPlainTextEdit& memo_;
+};
+
+}  // namespace rz
