@@ -17,6 +17,7 @@
 #include "core/errors/Errors.h"
 #include "core/scramble/Scramble.h"
 #include "ui/app/TJCTrayIcon.h"
+#include "ui/calendar/ToolbarDateCommand.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Screen.h"
 #include "ui/common/TextCodec.h"
@@ -76,6 +77,7 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   // The launcher buttons and dropped files are handled by objects the toolbar owns.
   auto* launcher = new LauncherButtons(*this, *BtnExec, *BtnExplorer, state_);
   new ToolbarDrops(*this, {BtnNuevo, BtnExec, BtnExplorer}, *notes_, *launcher);
+  new ToolbarDateCommand(*this, *notes_, state_, *BtnFecha);
   connect(notes_.get(), &NoteManager::noteCountChanged, this, &TFormMain::UpdateNoteCountHints);
   connect(notes_.get(), &NoteManager::toolbarStripColorChanged, this, &TFormMain::SetStripColor);
   safetyNet_ = new NoteSafetyNet(state_.store, *notes_, this);
