@@ -18,6 +18,7 @@
 #include "core/notes/NotesStore.h"
 #include "core/options/ColorText.h"
 #include "core/options/FontText.h"
+#include "ui/calendar/NoteDates.h"
 #include "ui/widgets/DesignScale.h"
 
 class QFrame;
@@ -31,6 +32,8 @@ struct AppState;
 class NoteAlarm;
 class NoteButtonColumn;
 class NoteCommands;
+class NoteDateCommand;
+class NoteEditCommands;
 class NoteMail;
 class NoteManager;
 class NoteMoveAndSize;
@@ -74,6 +77,9 @@ class TFormNewRezur : public QWidget {
   void SetTitle(const QString& title);
   // The note date; the caption strip shows it until a title is set.
   void SetNoteDate(TDateTime date);
+  // A date given from the calendar: set and written at once. A failed write
+  // is shown; the note keeps the date and writes it again at its next close.
+  void AssignNoteDate(TDateTime date);
   bool IsOpenOnlyFromCalendar() const;
   void SetOpenOnlyFromCalendar(bool on);
   bool IsEncrypted();
@@ -177,6 +183,9 @@ class TFormNewRezur : public QWidget {
   NoteMoveAndSize* moving_;
   NoteCommands* commands_;
   NoteMail* mail_;
+  NoteDates dates_;
+  NoteEditCommands* editing_;
+  NoteDateCommand* dateCommand_;
 
   TDateTime noteDate_ = 0;
   int lastUsedMark_ = 0;
