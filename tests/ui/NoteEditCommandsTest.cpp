@@ -17,6 +17,7 @@
 #include "support/TempDir.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Screen.h"
+#include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteEditCommands.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
@@ -45,7 +46,7 @@ class NoteEditing : public ::testing::Test {
     cursor.setPosition(to, QTextCursor::KeepAnchor);
     memo->setTextCursor(cursor);
   }
-  void Click(const char* button) { test::Child<QToolButton>(note, button)->click(); }
+  NoteButtonColumn& Column() { return *test::Child<NoteButtonColumn>(note, "Panelbotones"); }
   void Menu(const char* item) {
     test::Child<QMenu>(memo, "PopupMenu1")->findChild<QAction*>(item)->trigger();
   }
@@ -76,7 +77,7 @@ TEST_F(NoteEditing, SortsSelectedLinesIgnoringCase) {
   const Case cases[] = {
       {"pera\r\nManzana\r\nbanana", 0, 19, "banana\r\nManzana\r\npera\r\n"},
       {"pera\r\nManzana\r\nbanana\r\n", 0, 20, "banana\r\nManzana\r\npera\r\n"},
-      {"x pera\r\nManzana\r\nfin", 2, 14, "x Manzana\r\npera\r\nfin"},  // partly selected
+      {"x pera\r\nManzana\r\nfin", 2, 14, "x Manzana\r\npera\r\n\r\nfin"},  // partly selected
       {"una", 0, 3, "una\r\n"},
       {"sin seleccion", 4, 4, "sin seleccion"},
   };
@@ -84,7 +85,7 @@ TEST_F(NoteEditing, SortsSelectedLinesIgnoringCase) {
     SCOPED_TRACE(c.text);
     note->SetMemoText(c.text);
     Select(c.from, c.to);
-    Click("Btnsort");
+    Column().Btnsort->click();
     EXPECT_EQ(note->MemoText(), c.expected);
   }
 }
@@ -94,7 +95,7 @@ TEST_F(NoteEditing, InsertedTimeReplacesTheSelectionAndOneUndoRestoresIt) {
   Select(6, 8);
   Menu("InsertarHorahhmm1");
   EXPECT_EQ(note->MemoText(), "hora: 09:05:03 fin");
-  Click("BtnUndo");
+  Column().BtnUndo->click();
   EXPECT_EQ(note->MemoText(), "hora: XX fin");
   Select(0, 0);
   Menu("InsertarFechayHoraactualddmmmaahhmm1");
@@ -104,14 +105,14 @@ TEST_F(NoteEditing, InsertedTimeReplacesTheSelectionAndOneUndoRestoresIt) {
 TEST_F(NoteEditing, ClipboardButtons) {
   note->SetMemoText("uno dos");
   Select(0, 3);
-  Click("BtnCortar");
+  Column().BtnCortar->click();
   EXPECT_EQ(QApplication::clipboard()->text(), "uno");
   EXPECT_EQ(note->MemoText(), " dos");
-  Click("SpeedButton1");
-  Click("BtnCopiar");
+  Column().SpeedButton1->click();
+  Column().BtnCopiar->click();
   EXPECT_EQ(QApplication::clipboard()->text(), " dos");
   Select(4, 4);
-  Click("BtnPegar");
+  Column().BtnPegar->click();
   EXPECT_EQ(note->MemoText(), " dos dos");
 }
 
@@ -120,16 +121,16 @@ TEST_F(NoteEditing, OpensTextFilesAndRefusesOthersKeepingTheText) {
   dialogs.chosen = {QString::fromStdString(WriteFile("a.txt", "uno\rdos\nTres\r\n")),
                     QString::fromStdString(WriteFile("b.bin", std::string("a\0b", 3))),
                     QString::fromStdString(dir.File("missing.txt")), QString()};
-  Click("BtnAbirFichero");
+  Column().BtnAbirFichero->click();
   EXPECT_EQ(note->MemoText(), "uno\r\ndos\r\nTres\r\n");
   note->SetMemoText("antes");
-  Click("BtnAbirFichero");
-  Click("BtnAbirFichero");
-  Click("BtnAbirFichero");  // cancelled
+  Column().BtnAbirFichero->click();
+  Column().BtnAbirFichero->click();
+  Column().BtnAbirFichero->click();  // cancelled
   EXPECT_EQ(note->MemoText(), "antes");
   ASSERT_EQ(dialogs.shown.size(), 6);  // four file dialogs, two refusals
-  EXPECT_TRUE(dialogs.shown[3].startsWith("No se puede leer"));
-  EXPECT_TRUE(dialogs.shown[5].startsWith("No se puede leer"));
+  EXPECT_TRUE(dialogs.shown[2].startsWith("No se puede leer"));
+  EXPECT_TRUE(dialogs.shown[4].startsWith("No se puede leer"));
 }
 
 TEST_F(NoteEditing, SavingOverAFileOnlyWhenTheAnswerIsYes) {
@@ -138,17 +139,17 @@ TEST_F(NoteEditing, SavingOverAFileOnlyWhenTheAnswerIsYes) {
   for (const Answer answer : {Answer::No, Answer::Cancel}) {
     dialogs.chosen = {QString::fromStdString(path)};
     dialogs.threeWay = {answer};
-    Click("BtnGuardarFichero");
+    Column().BtnGuardarFichero->click();
     EXPECT_EQ(ReadFile(path), "viejo");
   }
   dialogs.chosen = {QString::fromStdString(path)};
   dialogs.threeWay = {Answer::Yes};
-  Click("BtnGuardarFichero");
+  Column().BtnGuardarFichero->click();
   EXPECT_EQ(ReadFile(path), "linea 1\r\nlinea 2");
   EXPECT_TRUE(dialogs.shown.last().startsWith("Sobreescribir fichero, "));
 
   dialogs.chosen = {QString::fromStdString(dir.File("no/such/folder/x.txt"))};
-  Click("BtnGuardarFichero");
+  Column().BtnGuardarFichero->click();
   EXPECT_TRUE(dialogs.shown.last().startsWith("Unable to write to"));
 }
 

@@ -86,9 +86,12 @@ bool TCalendarsp::CanSelectCell(int col, int row) const {
   return row > 0 && !DayCellText(col, row).isEmpty();
 }
 
+// Columns and rows share the client size, so they follow every resize.
 QRect TCalendarsp::CellRect(int col, int row) const {
-  return {col * (columnWidth_ + gridLineWidth_), row * (rowHeight_ + gridLineWidth_), columnWidth_,
-          rowHeight_};
+  const int columnWidth = CellExtent(width(), gridLineWidth_);
+  const int rowHeight = CellExtent(height(), gridLineWidth_);
+  return {col * (columnWidth + gridLineWidth_), row * (rowHeight + gridLineWidth_), columnWidth,
+          rowHeight};
 }
 
 GridCell TCalendarsp::CellAt(QPoint position) const {
@@ -191,7 +194,7 @@ void TCalendarsp::PaintToCanvas(QPainter& painter, const QRect& target) const {
 void TCalendarsp::DrawGrid(QPainter& painter) const {
   painter.fillRect(rect(), palette().color(QPalette::Mid));
   if (gridLines_ == GridLines::UnderTitleOnly) {
-    const QRect below = rect().adjusted(0, rowHeight_, 0, 0);
+    const QRect below = rect().adjusted(0, CellRect(0, 0).height(), 0, 0);
     painter.fillRect(rect(), ToQColor(fixedColor_));
     painter.fillRect(below.adjusted(0, gridLineWidth_, 0, 0), ToQColor(color_));
   }
@@ -272,12 +275,6 @@ void TCalendarsp::DrawDayCell(QPainter& painter, int col, int row, const QRect& 
     painter.fillRect(QRect(rect.left(), rect.top(), block.width, block.height),
                      ToQColor(colorMarca_));
   }
-}
-
-void TCalendarsp::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  columnWidth_ = CellExtent(width(), gridLineWidth_);
-  rowHeight_ = CellExtent(height(), gridLineWidth_);
 }
 
 void TCalendarsp::mousePressEvent(QMouseEvent* event) {

@@ -112,7 +112,6 @@ class TCalendarsp : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -149,8 +148,6 @@ class TCalendarsp : public QWidget {
   std::array<QString, 7> dayTitles_;
   GridLines gridLines_ = GridLines::All;
   int gridLineWidth_ = 1;
-  int columnWidth_ = 0;
-  int rowHeight_ = 0;
   GridCell current_{1, 1};
   bool pressed_ = false;
 };
