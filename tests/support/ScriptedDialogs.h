@@ -18,7 +18,7 @@ class ScriptedDialogs : public Dialogs {
   std::deque<std::optional<QFont>> fonts;
   std::deque<std::optional<QColor>> colors;
   std::deque<Answer> threeWay;  // for AskYesNoCancel
-  std::deque<QString> chosen;   // for ChooseDirectory and ChooseOpenFile; null cancels
+  std::deque<QString> chosen;   // for ChooseDirectory, ChooseOpenFile and ChooseSaveFile; null cancels
   QStringList shown;            // every text shown or asked, in order
 
   void ShowMessageBox(const QString& text, MessageType, QWidget*) override { shown << text; }
@@ -40,6 +40,10 @@ class ScriptedDialogs : public Dialogs {
   }
   std::optional<QString> ChooseOpenFile(const QString&, const QString& initialFile, const QString&,
                                         QWidget*) override {
+    return Chosen(initialFile);
+  }
+  std::optional<QString> ChooseSaveFile(const QString&, const QString& initialFile,
+                                        const QString&, const QString&, QWidget*) override {
     return Chosen(initialFile);
   }
   std::optional<QFont> ChooseFont(const QFont&, QWidget*) override {

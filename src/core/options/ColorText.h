@@ -12,6 +12,8 @@ using TColor = std::uint32_t;
 
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clYellow = 0x00FFFF;
+inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clLime = 0x00FF00;
 inline constexpr TColor clNavy = 0x800000;
 inline constexpr TColor clSilver = 0xC0C0C0;

@@ -18,6 +18,7 @@
 #include "core/scramble/Scramble.h"
 #include "platform/AllWorkspaces.h"
 #include "ui/app/TJCTrayIcon.h"
+#include "ui/calendar/ToolbarDateCommand.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Screen.h"
 #include "ui/common/TextCodec.h"
@@ -85,6 +86,7 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   connect(BtnBuscar, &QToolButton::clicked, search, &TextSearch::Start);
   new TitleListOpener(*this, *BtnMostrarUltimo, *notes_, state_);
   new AccessCommands(*this, *BtnKey, *notes_, state_);
+  new ToolbarDateCommand(*this, *notes_, state_, *BtnFecha);
   connect(notes_.get(), &NoteManager::noteCountChanged, this, &TFormMain::UpdateNoteCountHints);
   connect(notes_.get(), &NoteManager::toolbarStripColorChanged, this, &TFormMain::SetStripColor);
   safetyNet_ = new NoteSafetyNet(state_.store, *notes_, this);

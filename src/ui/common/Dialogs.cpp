@@ -93,6 +93,17 @@ std::optional<QString> QtDialogs::ChooseOpenFile(const QString& title, const QSt
   return QFileInfo(file).absoluteFilePath();
 }
 
+std::optional<QString> QtDialogs::ChooseSaveFile(const QString& title, const QString& initialFile,
+                                                 const QString& filters,
+                                                 const QString& defaultSuffix, QWidget* parent) {
+  QFileDialog dialog(parent, title, initialFile, filters);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setDefaultSuffix(defaultSuffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+}
+
 std::optional<QString> QtDialogs::InputBox(const QString& caption, const QString& prompt,
                                            const QString& initial, QWidget* parent) {
   bool ok = false;

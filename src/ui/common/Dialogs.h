@@ -40,6 +40,12 @@ class Dialogs {
   // file's absolute path; nothing when cancelled.
   virtual std::optional<QString> ChooseOpenFile(const QString& title, const QString& initialFile,
                                                 const QString& filters, QWidget* parent) = 0;
+  // A file-save dialog that leaves the overwrite question to the caller;
+  // defaultSuffix (without the dot) is added to a name typed without one.
+  // The chosen file's absolute path; nothing when cancelled.
+  virtual std::optional<QString> ChooseSaveFile(const QString& title, const QString& initialFile,
+                                                const QString& filters,
+                                                const QString& defaultSuffix, QWidget* parent) = 0;
   // One-line input box; nothing when cancelled.
   virtual std::optional<QString> InputBox(const QString& caption, const QString& prompt,
                                           const QString& initial, QWidget* parent) = 0;
@@ -63,6 +69,9 @@ class QtDialogs : public Dialogs {
   std::optional<QString> ChooseDirectory(const QString& initial, QWidget* parent) override;
   std::optional<QString> ChooseOpenFile(const QString& title, const QString& initialFile,
                                         const QString& filters, QWidget* parent) override;
+  std::optional<QString> ChooseSaveFile(const QString& title, const QString& initialFile,
+                                        const QString& filters, const QString& defaultSuffix,
+                                        QWidget* parent) override;
   std::optional<QString> InputBox(const QString& caption, const QString& prompt,
                                   const QString& initial, QWidget* parent) override;
   std::optional<QFont> ChooseFont(const QFont& initial, QWidget* parent) override;

@@ -16,6 +16,7 @@
 #include "core/errors/Errors.h"
 #include "core/notes/AlarmRules.h"
 #include "core/scramble/Scramble.h"
+#include "ui/calendar/NoteDateCommand.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Screen.h"
@@ -24,6 +25,7 @@
 #include "ui/notes/NoteAlarm.h"
 #include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteCommands.h"
+#include "ui/notes/NoteEditCommands.h"
 #include "ui/notes/NoteGeometry.h"
 #include "ui/notes/NoteMoveAndSize.h"
 #include "ui/notes/NotePrint.h"
@@ -53,7 +55,8 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner)
       state_(state),
       owner_(owner),
       scale_(*this),
-      section_(state.store.Section(std::string())) {
+      section_(state.store.Section(std::string())),
+      dates_(owner, state) {
   setObjectName(QStringLiteral("FormNewRezur"));
   setWindowTitle(ToQ(NoteWindowCaption()));
   setFont(scale_.Font(QStringLiteral("MS Sans Serif"), 13));
@@ -78,6 +81,8 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner)
   commands_ = new NoteCommands(*this, state_, *Panelbotones, *alarm_);
   mail_ = new NoteMail(*this, state_, *Panelbotones->BtnCorreo, *Memo1);
   print_ = new NotePrint(*this, *Panelbotones->BtnPrint, *Memo1);
+  editing_ = new NoteEditCommands(*this, dates_, *Panelbotones, *Memo1);
+  dateCommand_ = new NoteDateCommand(*this, dates_, *Panelbotones->BtnFecha);
   SetNoteDate(Today());
   Panelbotones->setVisible(state_.options.noteButtonsVisible);
   AlignControls();
@@ -213,6 +218,15 @@ void TFormNewRezur::SetNoteDate(TDateTime date) {
   noteDate_ = date;
   PanelCaption->setText(Formatted(kTitleDatePattern, date));
   MarkChanged(NoteStep::NoteDate);
+}
+
+void TFormNewRezur::AssignNoteDate(TDateTime date) {
+  SetNoteDate(date);
+  try {
+    section_.SaveNoteDate(date);
+  } catch (const EWriteError& error) {
+    ShowMessageBox(ErrorText(error), MessageType::Error, this);
+  }
 }
 
 bool TFormNewRezur::IsOpenOnlyFromCalendar() const {

@@ -19,6 +19,7 @@
 #include "core/notes/NotesStore.h"
 #include "core/options/ColorText.h"
 #include "core/options/FontText.h"
+#include "ui/calendar/NoteDates.h"
 #include "ui/widgets/DesignScale.h"
 
 class QFrame;
@@ -32,6 +33,8 @@ struct AppState;
 class NoteAlarm;
 class NoteButtonColumn;
 class NoteCommands;
+class NoteDateCommand;
+class NoteEditCommands;
 class NoteMail;
 class NoteManager;
 class NoteMoveAndSize;
@@ -77,6 +80,9 @@ class TFormNewRezur : public QWidget {
   void SetTitle(const QString& title);
   // The note date; the caption strip shows it until a title is set.
   void SetNoteDate(TDateTime date);
+  // A date given from the calendar: set and written at once. A failed write
+  // is shown; the note keeps the date and writes it again at its next close.
+  void AssignNoteDate(TDateTime date);
   bool IsOpenOnlyFromCalendar() const;
   void SetOpenOnlyFromCalendar(bool on);
   bool IsEncrypted();
@@ -181,6 +187,9 @@ class TFormNewRezur : public QWidget {
   NoteCommands* commands_;
   NoteMail* mail_;
   NotePrint* print_;
+  NoteDates dates_;
+  NoteEditCommands* editing_;
+  NoteDateCommand* dateCommand_;
 
   TDateTime noteDate_ = 0;
   int lastUsedMark_ = 0;

@@ -1,0 +1,30 @@
+#pragma once
+// The toolbar's date button: the twelve-month window of this year in browse
+// mode; the day picked opens its notes, or gets a new calendar-only note.
+#include <QObject>
+
+#include "ui/calendar/NoteDates.h"
+
+class QToolButton;
+class QWidget;
+
+namespace rz {
+
+class TForm12Meses;
+
+class ToolbarDateCommand : public QObject {
+  Q_OBJECT
+
+ public:
+  ToolbarDateCommand(QWidget& toolbar, NoteManager& notes, AppState& state, QToolButton& button);
+
+ private:
+  void BtnFechaClick();
+  void Chosen(const TForm12Meses& window);
+
+  QWidget& toolbar_;
+  NoteManager& notes_;
+  NoteDates dates_;
+};
+
+}  // namespace rz

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QToolButton>
+
+#include <vector>
+
+#include "core/dates/Clock.h"
+#include "core/dates/DateFormat.h"
+#include "core/errors/Errors.h"
+#include "core/notes/NoteData.h"
+#include "core/profile/FilesIni.h"
+#include "support/Children.h"
+#include "support/MouseEvents.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "ui/calendar/NoteDates.h"
+#include "ui/calendar/TCalendarsp.h"
+#include "ui/calendar/TForm12Meses.h"
+#include "ui/common/AppState.h"
+#include "ui/common/Screen.h"
+#include "ui/notes/NoteButtonColumn.h"
+#include "ui/notes/NoteManager.h"
+#include "ui/notes/TFormNewRezur.h"
+
+namespace rz {
+namespace {
+
+// A click on the middle of a calendar's cell, as the user clicks a day.
+void ClickCell(TCalendarsp* calendar, int col, int row) {
+  test::Click(calendar, calendar->mapToGlobal(calendar->CellRect(col, row).center()));
+}
+
+void HoverCell(TCalendarsp* calendar, int col, int row) {
+  test::SendMouse(calendar, QEvent::MouseMove,
+                  calendar->mapToGlobal(calendar->CellRect(col, row).center()), Qt::NoButton,
+                  Qt::NoButton);
+}
+
+class CalendarGrid : public ::testing::Test {
+ protected:
+  CalendarGrid() {
+    calendar.resize(140, 97);
+    calendar.SetDay(1);
+    calendar.SetYear(2001);
+    calendar.SetMonth(1);
+  }
+  TCalendarsp calendar;
+};
+
+TEST_F(CalendarGrid, DateElementsNotifyOnlyRealChanges) {
+  calendar.SetDay(31);
+  QSignalSpy changes(&calendar, &TCalendarsp::changed);
+  calendar.SetMonth(1);
+  calendar.SetDay(40);
+  EXPECT_EQ(changes.count(), 0);
+  calendar.SetMonth(2);
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_EQ(calendar.Day(), 28);
+  EXPECT_EQ(calendar.CurrentCell(), CellOfDay(calendar.MonthOffsetValue(), 28));
+  calendar.SetFestivos(calendar.Festivos());  // refreshes, tells nothing
+  EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(CalendarGrid, AYearNoDateHoldsIsRefusedAndTheMonthStays) {
+  calendar.SetYear(9999);
+  EXPECT_THROW(calendar.SetYear(10000), EConvertError);
+  EXPECT_EQ(calendar.Year(), 9999);
+  EXPECT_EQ(calendar.Month(), 1);
+}
+
+TEST_F(CalendarGrid, ClicksOnTitlesAndEmptyCellsKeepTheDay) {
+  calendar.SetDay(10);
+  QSignalSpy clicks(&calendar, &TCalendarsp::clicked);
+  ClickCell(&calendar, 3, 0);  // a day title
+  ClickCell(&calendar, 6, 6);  // after the 31st
+  EXPECT_EQ(calendar.Day(), 10);
+  ClickCell(&calendar, 0, 2);  // Monday 8 January 2001
+  EXPECT_EQ(calendar.Day(), 8);
+  EXPECT_EQ(clicks.count(), 3);
+  calendar.SetReadOnly(true);
+  ClickCell(&calendar, 0, 3);
+  EXPECT_EQ(calendar.Day(), 8);
+}
+
+TEST_F(CalendarGrid, TitlesAndCellSizesFollowTheSettings) {
+  calendar.SetNumCarTitleDia(TCarTitleDia::Dos);
+  QStringList titles;
+  for (int col = 0; col < 7; ++col) titles << calendar.DayCellText(col, 0);
+  EXPECT_EQ(titles, (QStringList{"Lu", "Ma", "Mi", "Ju", "Vi", "S\u00E1", "Do"}));
+  EXPECT_EQ(calendar.CellRect(1, 1), QRect(20, 14, 19, 13));
+}
+
+// Notes of 5 May 2024, made as the user makes them: A shown, B hidden.
+class TwelveMonths : public ::testing::Test {
+ protected:
+  TwelveMonths() : state(dir.File("rezur")) {
+    SetTestScreenSize(QSize(1024, 768));
+    SetTestNow(EncodeDate(2024, 6, 1) + 0.5);
+    LastHoverDate() = 0;
+  }
+  ~TwelveMonths() override {
+    SetTestScreenSize(std::nullopt);
+    SetTestNow(std::nullopt);
+  }
+
+  TFormNewRezur* Note(TDateTime date, const char* text, bool shown) {
+    TFormNewRezur* note = manager.AddNote();
+    note->InitNewNote();
+    note->SetNoteDate(date);
+    note->SetMemoText(text);
+    note->Save();
+    note->setVisible(shown);
+    return note;
+  }
+  TForm12Meses* Open(bool assignMode, TFormNewRezur* note = nullptr) {
+    window = new TForm12Meses(dates, note);
+    const TDateTime date = note ? note->NoteDate() : Today();
+    window->SelectDate(YearOfDate(date), date, dates.NoteDaysOfYear(YearOfDate(date)), assignMode,
+                       false);
+    return window;
+  }
+  TCalendarsp* May() { return test::Child<TCalendarsp>(window, "CalendarSP5"); }
+  std::string Stored(const std::string& id, const char* key) const {
+    return ReadIniString(state.store.BasePath(), id, key, kNotesExtension);
+  }
+
+  const TDateTime may5 = EncodeDate(2024, 5, 5);
+  test::TempDir dir;
+  AppState state;
+  test::ScriptedDialogs dialogs;
+  NoteManager manager{state};
+  NoteDates dates{manager, state};
+  QPointer<TForm12Meses> window;
+};
+
+TEST_F(TwelveMonths, HoverShowsTheDaysNotesHiddenFirst) {
+  Note(may5, "primera", true);
+  Note(may5, "escondida", false);
+  Open(false);
+  // With Monday first, Sunday 5 May 2024 is in column 6 of row 1.
+  EXPECT_EQ(May()->DayCellText(6, 1), "5");
+  HoverCell(May(), 6, 1);
+  auto* panel = test::Child<QWidget>(window, "PanelRezur");
+  EXPECT_FALSE(panel->isHidden());
+  EXPECT_EQ(test::Child<QLabel>(window, "PanelNumRezur")->text(), " Hay: 2 Rezur, 1 sin abrir");
+  auto* memo = test::Child<QPlainTextEdit>(window, "Memo1");
+  EXPECT_EQ(memo->toPlainText(), "escondida");
+  auto* next = test::Child<QToolButton>(window, "BtnVerOtro");
+  EXPECT_FALSE(next->isHidden());
+  next->click();
+  EXPECT_EQ(memo->toPlainText(), "primera");
+
+  HoverCell(May(), 0, 1);  // 6 May: no notes
+  EXPECT_TRUE(panel->isHidden());
+  HoverCell(May(), 0, 0);  // the title row
+  EXPECT_TRUE(panel->isHidden());
+  window->reject();
+
+  // A later window of the run: the day last pointed at shows nothing.
+  Open(false);
+  HoverCell(May(), 0, 1);
+  EXPECT_TRUE(test::Child<QWidget>(window, "PanelRezur")->isHidden());
+  window->reject();
+}
+
+TEST_F(TwelveMonths, AlarmViewHighlightsAlarmDays) {
+  TFormNewRezur* note = Note(may5 - 20, "alarma", true);
+  note->SetAlarm(may5 + 9.5 / 24);
+  Open(false);
+  EXPECT_EQ(May()->Festivos(), 0u);
+  test::Child<QToolButton>(window, "BtnAlarmas")->click();
+  EXPECT_EQ(May()->Festivos(), 1u << 5);
+  EXPECT_EQ(May()->ColorFest(), clRed);
+  HoverCell(May(), 6, 1);
+  EXPECT_EQ(test::Child<QLabel>(window, "PanelNumRezur")->text(), "Alar: 05/May/24  09:30:00");
+  test::Child<QToolButton>(window, "BtnAnoSig")->click();  // still alarms a year later
+  EXPECT_EQ(May()->ColorFest(), clRed);
+  window->reject();
+}
+
+TEST_F(TwelveMonths, YearButtonsStopAtTheCalendarsEnds) {
+  Open(false);
+  auto* years = test::Child<QLabel>(window, "Label3DAnoActu");
+  EXPECT_FALSE(test::Child<QToolButton>(window, "BtnAnoActual")->isEnabled());
+  test::Child<QToolButton>(window, "BtnAnoAnt")->click();
+  EXPECT_EQ(years->text(), "2023");
+  EXPECT_TRUE(test::Child<QToolButton>(window, "BtnAnoActual")->isEnabled());
+  window->SelectDate(9999, EncodeDate(9999, 12, 31), YearDayMarks(), false, false);
+  test::Child<QToolButton>(window, "BtnAnoSig")->click();
+  EXPECT_EQ(years->text(), "9999");
+  ASSERT_EQ(dialogs.shown.size(), 1);
+  EXPECT_TRUE(dialogs.shown[0].contains("9999"));
+  window->reject();
+}
+
+// The picked day is the note's date at once; a cancel after changing the
+// year writes nothing and the date comes back with the new year.
+TEST_F(TwelveMonths, TheNotesDateButtonWritesTheDateAtOnce) {
+  TFormNewRezur* note = Note(may5, "nota", true);
+  const std::string before = Stored(note->NoteId(), "FECHAPOSIT");
+  test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnFecha->click();
+  window = note->findChild<TForm12Meses*>();
+  ASSERT_TRUE(window);
+  test::Child<QToolButton>(window, "BtnAnoSig")->click();
+  window->reject();
+  EXPECT_EQ(window->SelectedDate(), EncodeDate(2025, 5, 5));
+  EXPECT_EQ(note->NoteDate(), may5);
+  EXPECT_EQ(Stored(note->NoteId(), "FECHAPOSIT"), before);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnFecha->click();
+  window = note->findChild<TForm12Meses*>();
+  ClickCell(May(), 0, 2);  // 6 May
+  EXPECT_EQ(note->NoteDate(), EncodeDate(2024, 5, 6));
+  EXPECT_EQ(Stored(note->NoteId(), "FECHAPOSIT"), DateToStr(EncodeDate(2024, 5, 6)));
+}
+
+}  // namespace
+}  // namespace rz
