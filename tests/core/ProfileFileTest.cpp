@@ -60,7 +60,7 @@ TEST(ProfileFile, NamesMatchWhateverTheLetterCaseOfWindows1252Letters) {
   EXPECT_EQ(file.ReadValue("ca\xF1on", "A\xF1o", "none"), "none");
   file.WriteValue("CA\xD1\xD3N", "A\xD1O", "3");
   EXPECT_EQ(file.ListSections(), (Names{"Ca\xF1\xF3n", "CA\xD1\xD3NES"}));
-  EXPECT_EQ(file.ListKeys("ca\xF1\xF3n"), (Names{"A\xF1o"}));
+  EXPECT_EQ(file.ListKeys("ca\xF1\xF3n"), (Names{"A\xD1O"}));  // spelt as written last
   EXPECT_EQ(file.ReadValue("Ca\xF1\xF3n", "A\xF1o"), "3");
 }
 
