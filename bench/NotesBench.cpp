@@ -51,21 +51,8 @@ std::string NotesFile(int notes, std::size_t textLength) {
   return bytes;
 }
 
-struct LoadedNote {
-  NoteSection section;
-  NoteData data;
-};
-
 std::vector<LoadedNote> LoadAll(const std::string& base) {
-  const NotesStore store(base);
-  const std::vector<std::string> ids = store.NoteIds();
-  std::vector<LoadedNote> notes;
-  notes.reserve(ids.size());
-  for (const std::string& id : ids) {
-    notes.push_back({store.Section(id), NoteData{}});
-    notes.back().section.Load(notes.back().data, 0);
-  }
-  return notes;
+  return NotesStore(base).LoadNotes(0);
 }
 
 void SaveAll(const std::string& base, std::vector<LoadedNote>& notes) {

@@ -51,6 +51,19 @@ TEST(ProfileFile, ReadsAFileWrittenByAnotherProgram) {
   EXPECT_FALSE(file.SectionExists("nada"));
 }
 
+TEST(ProfileFile, NamesMatchWhateverTheLetterCaseOfWindows1252Letters) {
+  TempDir dir;
+  WriteBytes(dir.File("a.INI"), "[Ca\xF1\xF3n]\r\nA\xF1o=1\r\n[CA\xD1\xD3NES]\r\nx=2\r\n");
+  ProfileFile file(dir.File("a.INI"));
+  EXPECT_EQ(file.ReadValue("CA\xD1\xD3N", "a\xD1O"), "1");
+  EXPECT_EQ(file.ReadValue("ca\xF1\xF3nes", "X"), "2");
+  EXPECT_EQ(file.ReadValue("ca\xF1on", "A\xF1o", "none"), "none");
+  file.WriteValue("CA\xD1\xD3N", "A\xD1O", "3");
+  EXPECT_EQ(file.ListSections(), (Names{"Ca\xF1\xF3n", "CA\xD1\xD3NES"}));
+  EXPECT_EQ(file.ListKeys("ca\xF1\xF3n"), (Names{"A\xD1O"}));  // spelt as written last
+  EXPECT_EQ(file.ReadValue("Ca\xF1\xF3n", "A\xF1o"), "3");
+}
+
 TEST(ProfileFile, WritesTouchOnlyTheirOwnLines) {
   TempDir dir;
   WriteBytes(dir.File("a.OPC"), kHandWritten);

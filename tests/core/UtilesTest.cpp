@@ -32,6 +32,9 @@ TEST(Utiles, UpperCaseCoversWindows1252Letters) {
             "ANA \xC1\xC9\xCD\xD3\xDA\xDC \x8A\x8C\x8E\x9F \xF7");
   EXPECT_EQ(PosNoCase("\xC9XITO", "un \xE9xito"), 4u);
   EXPECT_EQ(PosNoCase("zz", "abc"), 0u);
+  EXPECT_EQ(PosNoCase("ABCD", "abc"), 0u);
+  EXPECT_EQ(PosNoCase("", "abc"), 1u);
+  EXPECT_EQ(PosNoCase("", ""), 1u);
 }
 
 TEST(Utiles, NextTokenTakesTextBeforeTheSeparator) {

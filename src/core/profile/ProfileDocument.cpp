@@ -1,5 +1,8 @@
 #include "core/profile/ProfileDocument.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/text/Utiles.h"
 
 namespace rz {
@@ -38,7 +41,31 @@ std::size_t LineEndLength(std::string_view bytes, std::size_t at) {
 
 bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
 
+// UpperChar for every byte, looked up rather than worked out: names are
+// hashed and compared at every read of a value.
+const std::array<unsigned char, 256> kUpperChar = [] {
+  std::array<unsigned char, 256> table{};
+  for (std::size_t c = 0; c < table.size(); ++c)
+    table[c] = static_cast<unsigned char>(UpperChar(static_cast<char>(c)));
+  return table;
+}();
+
+unsigned char Upper(char c) { return kUpperChar[static_cast<unsigned char>(c)]; }
+
 }  // namespace
+
+std::size_t ProfileDocument::NoCaseHash::operator()(std::string_view text) const {
+  std::size_t hash = 14695981039346656037ULL;  // FNV-1a
+  for (const char c : text) hash = (hash ^ Upper(c)) * 1099511628211ULL;
+  return hash;
+}
+
+// Names are mostly asked for as they are stored.
+bool ProfileDocument::NoCaseEqual::operator()(std::string_view a, std::string_view b) const {
+  return a == b ||
+         (a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                             [](char x, char y) { return Upper(x) == Upper(y); }));
+}
 
 ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
   ProfileDocument doc;
@@ -95,19 +122,19 @@ void ProfileDocument::IndexKeys(Section& s) {
 }
 
 const ProfileDocument::Section* ProfileDocument::Find(std::string_view section) const {
-  const auto it = sectionIndex_.find(UpperCase(section));
+  const auto it = sectionIndex_.find(section);
   return it == sectionIndex_.end() ? nullptr : &sections_[it->second.back()];
 }
 
 bool ProfileDocument::HasValue(std::string_view section, std::string_view key) const {
   const Section* s = Find(section);
-  return s && s->keyLine.count(UpperCase(key)) > 0;
+  return s && s->keyLine.count(key) > 0;
 }
 
 std::string ProfileDocument::RawValue(std::string_view section, std::string_view key) const {
   const Section* s = Find(section);
   if (!s) return {};
-  const auto it = s->keyLine.find(UpperCase(key));
+  const auto it = s->keyLine.find(key);
   return it == s->keyLine.end() ? std::string() : ValueOfLine(s->lines[it->second].text);
 }
 
@@ -140,13 +167,13 @@ std::vector<std::string> ProfileDocument::Keys(std::string_view section) const {
   if (!s) return keys;
   for (std::size_t l = 1; l < s->lines.size(); ++l) {
     std::string key = KeyOfLine(s->lines[l].text);
-    if (!key.empty() && s->keyLine.at(UpperCase(key)) == l) keys.push_back(std::move(key));
+    if (!key.empty() && s->keyLine.find(key)->second == l) keys.push_back(std::move(key));
   }
   return keys;
 }
 
 bool ProfileDocument::IsLive(std::size_t section) const {
-  const auto it = sectionIndex_.find(UpperCase(sections_[section].name));
+  const auto it = sectionIndex_.find(sections_[section].name);
   return it != sectionIndex_.end() && it->second.back() == section;
 }
 
@@ -273,7 +300,7 @@ void ProfileDocument::Erase(std::size_t section) {
 }
 
 void ProfileDocument::EraseSection(std::string_view section) {
-  const auto it = sectionIndex_.find(UpperCase(section));
+  const auto it = sectionIndex_.find(section);
   if (it == sectionIndex_.end()) return;
   // A copy left behind would answer to the name again at the next start.
   for (const std::size_t copy : it->second) Erase(copy);

@@ -40,14 +40,26 @@ class ProfileDocument {
   bool MostlyErased() const { return erasedCount_ * 2 > sections_.size(); }
 
  private:
+  // Names are found whatever their letter case, without an upper-case copy per look-up.
+  struct NoCaseHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const;
+  };
+  struct NoCaseEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  template <typename T>
+  using NoCaseMap = std::unordered_map<std::string, T, NoCaseHash, NoCaseEqual>;
+
   struct Line {
     std::string text;
     std::string end;  // "\r\n", "\n", "\r", "\r\r\n" or "" for a last line without one
   };
   struct Section {
     std::string name;
-    std::vector<Line> lines;  // the header line first, when there is one
-    std::unordered_map<std::string, std::size_t> keyLine;  // upper-case key -> first line
+    std::vector<Line> lines;         // the header line first, when there is one
+    NoCaseMap<std::size_t> keyLine;  // upper-case key -> first line
     bool erased = false;
   };
 
@@ -66,7 +78,7 @@ class ProfileDocument {
   // Upper-case name -> every section of that name in file order. The last is
   // the live one: a section written again goes to the end of the file, so the
   // same one answers before and after the next start.
-  std::unordered_map<std::string, std::vector<std::size_t>> sectionIndex_;
+  NoCaseMap<std::vector<std::size_t>> sectionIndex_;
 };
 
 }  // namespace rz

@@ -72,6 +72,12 @@ class CachedFile {
     return doc_;
   }
 
+  // Inside a batch of reads the file was looked at once; its answer stands.
+  bool Exists() {
+    if (readDepth_ > 0 && checkedInRead_ && loaded_ && problem_.empty()) return identity_.exists;
+    return IdentityOf(path_).exists;
+  }
+
   std::optional<EReadError> ReadProblem() {
     Refresh();
     if (problem_.empty()) return std::nullopt;
@@ -219,7 +225,7 @@ std::string AbsoluteName(std::string_view fileName) {
 
 ProfileFile::ProfileFile(std::string_view fileName) : fileName_(AbsoluteName(fileName)) {}
 
-bool ProfileFile::Exists() const { return IdentityOf(fileName_).exists; }
+bool ProfileFile::Exists() const { return Cached(fileName_).Exists(); }
 
 std::optional<EReadError> ProfileFile::ReadProblem() const {
   return Cached(fileName_).ReadProblem();

@@ -118,9 +118,12 @@ bool IsAllDigits(std::string_view text) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Called for every line of a profile file: no upper-case copies.
 std::size_t PosNoCase(std::string_view needle, std::string_view haystack) {
-  const std::size_t at = UpperCase(haystack).find(UpperCase(needle));
-  return at == std::string::npos ? 0 : at + 1;
+  if (needle.empty()) return 1;
+  const auto at = std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(),
+                              [](char a, char b) { return UpperChar(a) == UpperChar(b); });
+  return at == haystack.end() ? 0 : static_cast<std::size_t>(at - haystack.begin()) + 1;
 }
 
 }  // namespace rz
