@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrinter>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -26,6 +28,7 @@
 #include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
+#include "ui/report/PrintPreview.h"
 
 namespace rz {
 namespace {
@@ -218,6 +221,41 @@ TEST_F(TwelveMonths, TheNotesDateButtonWritesTheDateAtOnce) {
   ClickCell(May(), 0, 2);  // 6 May
   EXPECT_EQ(note->NoteDate(), EncodeDate(2024, 5, 6));
   EXPECT_EQ(Stored(note->NoteId(), "FECHAPOSIT"), DateToStr(EncodeDate(2024, 5, 6)));
+}
+
+// The printer button previews the year shown on one page.
+TEST_F(TwelveMonths, ThePrinterButtonPreviewsTheYearShown) {
+  class PdfPreview : public PrintPreview {
+   public:
+    explicit PdfPreview(QString file) : file_(std::move(file)) { Replace(this); }
+    ~PdfPreview() override { Replace(nullptr); }
+    void Show(QPrinter& printer, const PaintPages& paint, QWidget*) override {
+      QPrinter pdf(QPrinter::HighResolution);
+      pdf.setOutputFormat(QPrinter::PdfFormat);
+      pdf.setOutputFileName(file_);
+      pdf.setFullPage(printer.fullPage());
+      pdf.setPageLayout(printer.pageLayout());
+      paint(pdf);
+      ++shown;
+    }
+    int shown = 0;
+
+   private:
+    QString file_;
+  };
+  const QString pdf = QString::fromStdString(dir.File("ano.pdf"));
+  PdfPreview preview(pdf);
+  Note(may5, "primera", false);
+  Open(false);
+  test::Child<QToolButton>(window, "BitBtnImprimir")->click();
+  EXPECT_EQ(preview.shown, 1);
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(30000));
+  const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(printed.contains(QStringLiteral("2024"))) << printed.toStdString();
+  EXPECT_TRUE(printed.contains(QStringLiteral("MAYO"))) << printed.toStdString();
+  window->reject();
 }
 
 }  // namespace

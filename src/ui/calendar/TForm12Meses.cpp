@@ -16,6 +16,7 @@
 #include "core/dates/DateFormat.h"
 #include "ui/calendar/NoteDates.h"
 #include "ui/calendar/TCalendarsp.h"
+#include "ui/calendar/TQRPrintAno2.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/TextCodec.h"
 #include "ui/widgets/ButtonPictures.h"
@@ -146,6 +147,25 @@ void TForm12Meses::BuildTopBar() {
     accept();
   });
   connect(BitBtnCan, &QToolButton::clicked, this, &QDialog::reject);
+  connect(BitBtnImprimir, &QToolButton::clicked, this, &TForm12Meses::BitBtnImprimirClick);
+}
+
+// The year shown, one page: each month's grid painted by a calendar of its
+// own, with the days that carry notes marked as on the screen.
+void TForm12Meses::BitBtnImprimirClick() {
+  const int year = shownYear_;
+  const YearDayMarks marks = dates_.NoteDaysOfYear(year);
+  TQRPrintAno2 page(static_cast<std::uint16_t>(year),
+                    [&marks](QPainter& painter, const QRect& box, int shown, int month) {
+                      TCalendarsp grid;
+                      grid.resize(box.size());
+                      grid.SetDay(1);
+                      grid.SetYear(shown);
+                      grid.SetMonth(month);
+                      grid.SetFestivos(marks.LowDays(month));
+                      grid.PaintToCanvas(painter, box);
+                    });
+  page.Preview(this);
 }
 
 void TForm12Meses::BuildMonths() {

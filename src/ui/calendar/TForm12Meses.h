@@ -56,6 +56,7 @@ class TForm12Meses : public QDialog {
   void SelectMonth(int month);
   void ApplyMarks(const YearDayMarks& marks, TColor color);
   void BtnAlarmasClick();
+  void BitBtnImprimirClick();
   void BtnVerOtroClick();
   void CalendarSP1Click(TCalendarsp* calendar);
   void CalendarSP1MouseMove(TCalendarsp* calendar, QPoint position, Qt::MouseButtons buttons);
