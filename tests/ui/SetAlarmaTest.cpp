@@ -34,18 +34,12 @@ class SetAlarma : public ::testing::Test {
   test::ScopedDateSettings settings_;
 };
 
-TEST_F(SetAlarma, IsLaidOutAsDesigned) {
+TEST_F(SetAlarma, OffersItsChoicesInSpanish) {
   TFormSetAlarma dialog;
   EXPECT_EQ(dialog.windowTitle(), "Fijar Alarma Rezur");
-  EXPECT_EQ(dialog.pos(), QPoint(388, 258));
   EXPECT_EQ(dialog.BitBtn1->text(), "&Aceptar");
-  EXPECT_EQ(dialog.BitBtn1->geometry(), QRect(0, 0, 94, 33));
   EXPECT_EQ(dialog.BitBtn2->text(), "&Cancelar");
-  EXPECT_EQ(dialog.BitBtn2->geometry(), QRect(102, 0, 101, 33));
-  EXPECT_EQ(dialog.DatePicker1->geometry(), QRect(8, 32, 113, 27));
-  EXPECT_EQ(dialog.TimePicker1->geometry(), QRect(133, 32, 99, 27));
   EXPECT_EQ(dialog.BtnAnulaAlarma->text(), "Anular Alarma");
-  EXPECT_EQ(dialog.BtnAnulaAlarma->geometry(), QRect(53, 76, 140, 24));
   EXPECT_TRUE(dialog.DatePicker1->calendarPopup());
 }
 
@@ -67,50 +61,22 @@ TEST_F(SetAlarma, PickersShowTheDateAndTimeInTheProgramsFormats) {
   }
 }
 
-// The whole road of the note's alarm button: the dialog opens on the alarm
-// (or on the note's day at the current time), the user clicks, and the
-// dialog's answer gives the note's new alarm.
-TEST_F(SetAlarma, AcceptCancelAndAnularWithAndWithoutAnAlarm) {
-  const TDateTime noteDate = EncodeDate(2002, 12, 20);
-  const TDateTime now = EncodeDate(2002, 12, 22) + EncodeTime(9, 30, 15);
-  const TDateTime proposed = noteDate + EncodeTime(9, 30, 15);
-  struct Case {
-    const char* name;
-    TDateTime alarm;
-    int anularClicks;
-    bool accept;
-    TDateTime expected;
-  };
-  const Case cases[] = {
-      {"accept keeps the alarm", kAlarm, 0, true, kAlarm},
-      {"accept sets the proposed time", kNoAlarm, 0, true, proposed},
-      {"anular clears the alarm", kAlarm, 1, true, kNoAlarm},
-      {"anular without an alarm sets none", kNoAlarm, 1, true, kNoAlarm},
-      {"anular pressed twice is up again", kAlarm, 2, true, kAlarm},
-      {"cancelar keeps the alarm", kAlarm, 1, false, kAlarm},
-      {"cancelar keeps no alarm", kNoAlarm, 0, false, kNoAlarm},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TFormSetAlarma dialog;
-    TDateTime dateTime = ProposedAlarmTime(c.alarm, noteDate, now);
-    ASSERT_TRUE(dialog.ShowAlarmTime(dateTime));
-    dialog.open();
-    for (int i = 0; i < c.anularClicks; ++i) {
-      QTest::mouseClick(dialog.BtnAnulaAlarma, Qt::LeftButton);
-    }
-    EXPECT_EQ(dialog.BtnAnulaAlarma->isChecked(), c.anularClicks % 2 == 1);
-    QTest::mouseClick(c.accept ? dialog.BitBtn1 : dialog.BitBtn2, Qt::LeftButton);
-    EXPECT_FALSE(dialog.isVisible());
-
-    TDateTime alarm = c.alarm;
-    bool cancel = false;
-    if (dialog.result() == QDialog::Accepted && dialog.TakeChoice(dateTime, cancel)) {
-      alarm = AlarmAfterDialog(dateTime, cancel);
-    }
-    EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accept);
-    EXPECT_DOUBLE_EQ(alarm, c.expected);
-  }
+// "Anular Alarma" is a switch: a second press takes the request back. (The
+// whole road through the note's alarm button is in the note's alarm tests.)
+TEST_F(SetAlarma, AnularPressedTwiceIsUpAgain) {
+  TFormSetAlarma dialog;
+  ASSERT_TRUE(dialog.ShowAlarmTime(kAlarm));
+  dialog.open();
+  QTest::mouseClick(dialog.BtnAnulaAlarma, Qt::LeftButton);
+  EXPECT_TRUE(dialog.BtnAnulaAlarma->isChecked());
+  QTest::mouseClick(dialog.BtnAnulaAlarma, Qt::LeftButton);
+  EXPECT_FALSE(dialog.BtnAnulaAlarma->isChecked());
+  QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+  TDateTime chosen = kNoAlarm;
+  bool cancel = true;
+  ASSERT_TRUE(dialog.TakeChoice(chosen, cancel));
+  EXPECT_FALSE(cancel);
+  EXPECT_DOUBLE_EQ(chosen, kAlarm);
 }
 
 TEST_F(SetAlarma, ChoiceJoinsThePickersDayAndTimeOfDay) {

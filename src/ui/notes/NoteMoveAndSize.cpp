@@ -37,6 +37,7 @@ NoteMoveAndSize::NoteMoveAndSize(TFormNewRezur& note, AppState& state, NoteManag
       placing_(state.placingNewNote) {
   caption_.installEventFilter(this);
   memo_.viewport()->installEventFilter(this);
+  memoViewport_ = memo_.viewport();
 }
 
 QSize NoteMoveAndSize::MinimumSize() const {
@@ -44,9 +45,11 @@ QSize NoteMoveAndSize::MinimumSize() const {
 }
 
 bool NoteMoveAndSize::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == note_.windowHandle() && event->type() == QEvent::Expose) GrabWhenExposed();
+  // Compared by address only: the watched objects send events while the note
+  // is being destroyed, when nothing may be asked of them any more.
+  if (watched == placingWindow_ && event->type() == QEvent::Expose) GrabWhenExposed();
   if (watched == &caption_) return CaptionEvent(event);
-  if (watched == memo_.viewport()) return MemoEvent(event);
+  if (watched == memoViewport_) return MemoEvent(event);
   return false;
 }
 
@@ -60,7 +63,8 @@ bool NoteMoveAndSize::eventFilter(QObject* watched, QEvent* event) {
 void NoteMoveAndSize::StartPlacing() {
   if (!placing_ || !state_.placingNewNote) return;
   Grab();
-  note_.windowHandle()->installEventFilter(this);
+  placingWindow_ = note_.windowHandle();
+  placingWindow_->installEventFilter(this);
 }
 
 void NoteMoveAndSize::GrabWhenExposed() {

@@ -81,6 +81,8 @@ class NoteMoveAndSize : public QObject {
   QLabel& caption_;
   QPlainTextEdit& memo_;
   NoteButtonColumn& column_;
+  const QObject* memoViewport_ = nullptr;
+  QObject* placingWindow_ = nullptr;
 
   bool placing_ = false;
   bool holdingKeys_ = false;
