@@ -7,19 +7,14 @@
 #include "FuzzInput.h"
 #include "core/dates/DateFormat.h"
 #include "core/errors/Errors.h"
+#include "data/LocaleForms.h"
 
 using rz::fuzz::Check;
 
 namespace {
 
-struct LocaleForms {
-  const char* Locale;
-  const char* DateForm;
-  const char* TimeForm;
-};
-constexpr LocaleForms kLocaleForms[] = {
-#include "data/LocaleForms.inc"
-};
+using rz::test::kLocaleForms;
+using rz::test::LocaleForms;
 
 double ToSecond(rz::TDateTime value) { return std::round(value * 86400.0); }
 

@@ -8,21 +8,14 @@
 #include "core/dates/DateFormat.h"
 #include "core/dates/Utildate.h"
 #include "core/errors/Errors.h"
+#include "data/LocaleForms.h"
 #include "support/ScopedDateSettings.h"
 
 namespace rz {
 namespace {
 
-struct LocaleForms {
-  const char* Locale;
-  const char* DateForm;
-  const char* TimeForm;
-};
-
-// Every glibc locale's D_FMT and T_FMT, as the program reads them at start-up.
-constexpr LocaleForms kLocaleForms[] = {
-#include "data/LocaleForms.inc"
-};
+using test::kLocaleForms;
+using test::LocaleForms;
 
 // What the reader gives back, nothing for a text it refuses.
 std::optional<TDateTime> ReadBack(const std::string& text) {
