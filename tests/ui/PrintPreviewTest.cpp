@@ -24,17 +24,26 @@ TEST(PrintPreviewTest, OpensModalPaintsThePagesAndReturnsWhenClosed) {
   int paints = 0;
   report.beforePrint = [&paints] { ++paints; };
 
+  // An always-on-top window, as the toolbar is, steps out of the top layer
+  // while the preview is open and comes back afterwards.
+  QWidget toolbar(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
+  toolbar.show();
   QString seenTitle;
   bool wasModal = false;
+  bool toolbarOnTopMeanwhile = true;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     seenTitle = dialog->windowTitle();
     wasModal = dialog->isModal();
+    toolbarOnTopMeanwhile = toolbar.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     dialog->reject();
   });
   ShowReportPreview(report, nullptr);
 
+  EXPECT_FALSE(toolbarOnTopMeanwhile);
+  EXPECT_TRUE(toolbar.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(toolbar.isVisible());
   EXPECT_TRUE(wasModal);
   EXPECT_EQ(seenTitle, report.title);
   EXPECT_GE(paints, 1) << "the dialog asked for the pages";
