@@ -6,11 +6,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
-
-#include <cstdio>
 
 #include "core/dates/Clock.h"
 #include "core/dates/DateFormat.h"
@@ -18,6 +15,7 @@
 #include "core/scramble/Scramble.h"
 #include "platform/AllWorkspaces.h"
 #include "ui/app/TJCTrayIcon.h"
+#include "ui/app/ToolbarDrag.h"
 #include "ui/calendar/ToolbarDateCommand.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Screen.h"
@@ -34,7 +32,6 @@
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/ObjectName.h"
 #include "ui/widgets/PanelColor.h"
-#include "ui/widgets/ScreenCursor.h"
 #include "ui/widgets/SecondClickGuard.h"
 
 namespace rz {
@@ -101,7 +98,7 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   connect(exit1, &QAction::triggered, this, &TFormMain::Exit1Click);
 
   LabelCaption->setText(QLatin1Char(' ') + ToQ(ToolbarCaption()));
-  dragging_ = false;
+  drag_ = new ToolbarDrag(*this, *PanelSuperior, *PanelFecha);
   LoadToolbarPosition();
   ReadStartOptions();
   FitToolbarWidth();
@@ -130,6 +127,8 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
 }
 
 TFormMain::~TFormMain() { qApp->removeEventFilter(this); }
+
+bool TFormMain::Dragging() const { return drag_->Dragging(); }
 
 void TFormMain::SetStripColor(TColor color) { SetPanelColor(*PanelSuperior, color); }
 
@@ -299,17 +298,9 @@ bool TFormMain::SaveToolbarPosition() {
     state_.store.Options().WriteToolbarPosition({x(), y()});
     return true;
   } catch (const EWriteError& error) {
-    ReportCloseFailure(error);
+    ReportError(ErrorText(error), unattended_);
     return false;
   }
-}
-
-// Nobody is there to answer a box at the end of a session.
-void TFormMain::ReportCloseFailure(const EWriteError& error) const {
-  if (unattended_)
-    std::fprintf(stderr, "Rezur Zelvano: %s\n", error.what());
-  else
-    ShowMessageBox(ErrorText(error), MessageType::Error);
 }
 
 void TFormMain::UpdateNoteCountHints(bool exceptCalendar) {
@@ -433,21 +424,6 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ToolTip && !state_.options.showHints) return true;
   if (event->type() == QEvent::Show && watched->isWidgetType())
     WindowShown(*static_cast<QWidget*>(watched));
-  if (watched == PanelSuperior || watched == PanelFecha) {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-        PanelSuperiorMouseDown(static_cast<QMouseEvent*>(event));
-        return true;
-      case QEvent::MouseMove:
-        PanelSuperiorMouseMove(static_cast<QMouseEvent*>(event));
-        return true;
-      case QEvent::MouseButtonRelease:
-        PanelSuperiorMouseUp(static_cast<QMouseEvent*>(event));
-        return true;
-      default:
-        break;
-    }
-  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -467,26 +443,6 @@ void TFormMain::WindowShown(QWidget& widget) {
 void TFormMain::KeepAboveOtherWindows() {
   if (isVisible()) raise();
   if (QWidget* modal = QApplication::activeModalWidget()) modal->raise();
-}
-
-void TFormMain::PanelSuperiorMouseDown(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  dragging_ = true;
-  dragOffset_ = event->position().toPoint();
-  ScreenCursor::Set(Qt::SizeAllCursor);
-}
-
-// The grabbed point of either strip stays under the pointer: the position
-// inside the strip is taken as if it were relative to the window's origin.
-void TFormMain::PanelSuperiorMouseMove(QMouseEvent* event) {
-  if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
-  move(pos() + event->position().toPoint() - dragOffset_);
-}
-
-void TFormMain::PanelSuperiorMouseUp(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !dragging_) return;
-  dragging_ = false;
-  ScreenCursor::Reset();
 }
 
 }  // namespace rz

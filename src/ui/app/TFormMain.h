@@ -17,8 +17,8 @@ class QFrame;
 
 namespace rz {
 
-class EWriteError;
 class NoteManager;
+class ToolbarDrag;
 class NoteSafetyNet;
 class TJCTrayIcon;
 
@@ -48,7 +48,7 @@ class TFormMain : public QWidget {
   // The end of the desktop session or a termination signal: the final close
   // with nothing asked and nothing shown that would wait for an answer.
   void EndSession();
-  bool Dragging() const { return dragging_; }
+  bool Dragging() const;
 
   // Hints with the number of notes; exceptCalendar picks the hint of a new note.
   void UpdateNoteCountHints(bool exceptCalendar);
@@ -96,13 +96,9 @@ class TFormMain : public QWidget {
 
   void SetStripColor(TColor color);
   void ReportUnreadableFiles();
-  void ReportCloseFailure(const EWriteError& error) const;
   void BuildTopStrip();
   void BuildButtonRow();
   void ReadStartOptions();
-  void PanelSuperiorMouseDown(QMouseEvent* event);
-  void PanelSuperiorMouseMove(QMouseEvent* event);
-  void PanelSuperiorMouseUp(QMouseEvent* event);
   void HideToDesktopWithoutTray();
   void TellUnreadableNotes();
   void WindowShown(QWidget& widget);
@@ -112,8 +108,7 @@ class TFormMain : public QWidget {
   std::unique_ptr<NoteManager> notes_;
   NoteSafetyNet* safetyNet_;  // the recovery journal between saves
   bool reallyClose_ = true;   // `ReallyClose`
-  bool dragging_ = false;     // `Dragging`
-  QPoint dragOffset_;         // `DragOffset`
+  ToolbarDrag* drag_ = nullptr;
   bool dateVisible_ = false;  // `DateVisible`
   bool closingForGood_ = false;
   bool unattended_ = false;

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cstdio>
+
 namespace rz {
 namespace {
 
@@ -128,6 +130,13 @@ std::optional<QColor> QtDialogs::ChooseColor(const QColor& initial, QWidget* par
 
 void ShowMessageBox(const QString& text, MessageType type, QWidget* parent) {
   Dialogs::Current().ShowMessageBox(text, type, parent);
+}
+
+void ReportError(const QString& text, bool unattended) {
+  if (unattended)
+    std::fprintf(stderr, "Rezur Zelvano: %s\n", text.toLocal8Bit().constData());
+  else
+    ShowMessageBox(text, MessageType::Error);
 }
 
 bool AskYesNo(const QString& text, QWidget* parent) {

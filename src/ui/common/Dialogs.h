@@ -80,5 +80,8 @@ class QtDialogs : public Dialogs {
 
 void ShowMessageBox(const QString& text, MessageType type, QWidget* parent = nullptr);
 bool AskYesNo(const QString& text, QWidget* parent = nullptr);
+// An error in a box; unattended (the end of a session, where nobody would
+// answer a box), on standard error instead.
+void ReportError(const QString& text, bool unattended);
 
 }  // namespace rz

@@ -3,7 +3,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/dates/Clock.h"
 #include "core/errors/Errors.h"
@@ -320,10 +319,7 @@ bool NoteManager::SaveAsOne(bool unattended, const std::function<void()>& saves)
     state_.store.SaveAsOne(saves);
     return true;
   } catch (const EWriteError& error) {
-    if (unattended)
-      std::fprintf(stderr, "Rezur Zelvano: %s\n", error.what());
-    else
-      ShowMessageBox(ErrorText(error), MessageType::Error);
+    ReportError(ErrorText(error), unattended);
     return false;
   }
 }
