@@ -1,6 +1,6 @@
 // Typing into a note while thousands are stored: one key press as the text
 // area gets it (with the change reaching the recovery journal's queue), and
-// one round of the journal that secures the changed note on disk.
+// one round of the journal that hands the changed note to its writer.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

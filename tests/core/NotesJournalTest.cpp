@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/notes/JournalWriter.h"
 #include "core/notes/NoteSection.h"
 #include "core/notes/NotesJournal.h"
 #include "core/profile/FilesIni.h"
@@ -37,9 +38,9 @@ class NotesJournalTest : public ::testing::Test {
 TEST_F(NotesJournalTest, ReplayWritesTheLastEntryOfEachNoteThenRemovesTheJournal) {
   WriteBytes(NotesFile(), "[A]\r\nDATOS0=old\r\nCOLOR=$0\r\n");
   NotesJournal journal = Journal();
-  journal.Append("A", Typed("first"));
-  journal.Append("NEW", Typed("brand new\r\nnote"));
-  journal.Append("A", Typed("second line\r\nand more", "Compras"));
+  journal.AppendBytes(journal.NoteFrame("A", Typed("first")));
+  journal.AppendBytes(journal.NoteFrame("NEW", Typed("brand new\r\nnote")));
+  journal.AppendBytes(journal.NoteFrame("A", Typed("second line\r\nand more", "Compras")));
 
   EXPECT_EQ(Journal().Replay(), 2u);
   EXPECT_EQ(Text("A"), "second line\r\nand more");
@@ -69,8 +70,8 @@ TEST_F(NotesJournalTest, TornOrCorruptEndIsReadUpToTheLastWholeEntry) {
 
 TEST_F(NotesJournalTest, ReplayFromATornJournalRecoversTheWholeEntries) {
   NotesJournal journal = Journal();
-  journal.Append("A", Typed("kept"));
-  journal.Append("A", Typed("kept and torn"));
+  journal.AppendBytes(journal.NoteFrame("A", Typed("kept")));
+  journal.AppendBytes(journal.NoteFrame("A", Typed("kept and torn")));
   const std::string bytes = ReadBytes(journal.FileName());
   WriteBytes(journal.FileName(), bytes.substr(0, bytes.size() - 3));
 
@@ -82,10 +83,10 @@ TEST_F(NotesJournalTest, ANewerSaveOrEraseWinsOverTheJournal) {
   WriteBytes(NotesFile(),
              "[SAVED]\r\nDATOS0=old\r\n[ERASED]\r\nDATOS0=old\r\n[OTHER]\r\nDATOS0=x\r\n");
   NotesJournal journal = Journal();
-  journal.Append("SAVED", Typed("journaled"));
-  journal.Append("ERASED", Typed("journaled"));
-  journal.Append("OTHER", Typed("journaled"));
-  journal.Append("GONE", Typed("new note, saved, then erased"));
+  journal.AppendBytes(journal.NoteFrame("SAVED", Typed("journaled")));
+  journal.AppendBytes(journal.NoteFrame("ERASED", Typed("journaled")));
+  journal.AppendBytes(journal.NoteFrame("OTHER", Typed("journaled")));
+  journal.AppendBytes(journal.NoteFrame("GONE", Typed("new note, saved, then erased")));
   // After the entries: a save of one note, an erase of another, a new note
   // saved and erased; only OTHER was not written since its entry.
   NoteSection saved(Base(), "SAVED");
@@ -103,8 +104,8 @@ TEST_F(NotesJournalTest, ANewerSaveOrEraseWinsOverTheJournal) {
 
 TEST_F(NotesJournalTest, AForgottenNoteIsNotWritten) {
   NotesJournal journal = Journal();
-  journal.Append("GONE", Typed("typed, then saved and erased"));
-  journal.Forget("GONE");
+  journal.AppendBytes(journal.NoteFrame("GONE", Typed("typed, then saved and erased")));
+  journal.AppendBytes(NotesJournal::ForgetFrame("GONE"));
   EXPECT_EQ(Journal().Replay(), 0u);
   EXPECT_FALSE(ProfileFile(NotesFile()).SectionExists("GONE"));
 }
@@ -112,7 +113,7 @@ TEST_F(NotesJournalTest, AForgottenNoteIsNotWritten) {
 TEST_F(NotesJournalTest, AnUnreadableNotesFileKeepsTheJournal) {
   std::filesystem::create_directory(NotesFile());  // a folder cannot be read as a file
   NotesJournal journal = Journal();
-  journal.Append("A", Typed("typed"));
+  journal.AppendBytes(journal.NoteFrame("A", Typed("typed")));
   EXPECT_ANY_THROW(Journal().Replay());
   EXPECT_TRUE(std::filesystem::exists(journal.FileName()));
 }
@@ -123,7 +124,7 @@ TEST_F(NotesJournalTest, ALongSessionKeepsOnlyTheLastEntriesOnDisk) {
   std::string text;
   for (int n = 0; n < 3000; ++n) {
     text = std::to_string(n) + line;
-    journal.Append(n % 2 ? "A" : "B", Typed(text));
+    journal.AppendBytes(journal.NoteFrame(n % 2 ? "A" : "B", Typed(text)));
   }
   EXPECT_LT(std::filesystem::file_size(journal.FileName()), 2u << 20);
   EXPECT_EQ(Journal().Replay(), 2u);
@@ -145,15 +146,37 @@ TEST_F(NotesJournalTest, SavedValuesOfANoteReplayToTheSameNote) {
   again.Load(loaded, 0);
   NotesJournal journal = Journal();
   NoteSection fresh(Base(), "N");
-  journal.Append("N", fresh.PendingValues(data, 0));
+  journal.AppendBytes(journal.NoteFrame("N", fresh.PendingValues(data, 0)));
   std::filesystem::remove(NotesFile());  // the entry found the section present: now stale
   EXPECT_EQ(Journal().Replay(), 0u);
 
   NotesJournal second = Journal();
   NoteSection brandNew(Base(), "N");
-  second.Append("N", brandNew.PendingValues(data, 0));
+  second.AppendBytes(second.NoteFrame("N", brandNew.PendingValues(data, 0)));
   EXPECT_EQ(Journal().Replay(), 1u);
   EXPECT_EQ(ReadBytes(NotesFile()), saved);
+}
+
+TEST_F(NotesJournalTest, TheWriterKeepsTheOrderOfItsEntriesAndReportsAFailedWrite) {
+  NotesJournal journal = Journal();
+  std::vector<std::string> failures;
+  JournalWriter writer(journal, [&](const std::exception& e) { failures.push_back(e.what()); });
+  for (int n = 0; n < 200; ++n) writer.Append(journal.NoteFrame("A", Typed(std::to_string(n))));
+  writer.Append(NotesJournal::ForgetFrame("B"));
+  writer.Append(journal.NoteFrame("B", Typed("last")));
+  writer.Finish();
+  writer.Append(journal.NoteFrame("A", Typed("after the end: ignored")));
+  EXPECT_TRUE(failures.empty());
+  EXPECT_EQ(Journal().Replay(), 2u);
+  EXPECT_EQ(Text("A"), "199");
+  EXPECT_EQ(Text("B"), "last");
+
+  NotesJournal nowhere(dir.File("missing/rezur"));
+  JournalWriter failing(nowhere, [&](const std::exception& e) { failures.push_back(e.what()); });
+  failing.Append(NotesJournal::ForgetFrame("A"));
+  failing.Finish();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("missing"), std::string::npos) << failures[0];
 }
 
 }  // namespace

@@ -230,12 +230,13 @@ std::uint64_t NotesJournal::SectionFingerprint(const std::string& noteId) const 
   return hash;
 }
 
-void NotesJournal::Append(const std::string& noteId, const NoteSection::SavedValues& values) {
-  AppendBytes(Frame({JournalEntry::Kind::Note, noteId, SectionFingerprint(noteId), values}));
+std::string NotesJournal::NoteFrame(const std::string& noteId,
+                                    const NoteSection::SavedValues& values) const {
+  return Frame({JournalEntry::Kind::Note, noteId, SectionFingerprint(noteId), values});
 }
 
-void NotesJournal::Forget(const std::string& noteId) {
-  AppendBytes(Frame({JournalEntry::Kind::Forget, noteId, 0, {}}));
+std::string NotesJournal::ForgetFrame(const std::string& noteId) {
+  return Frame({JournalEntry::Kind::Forget, noteId, 0, {}});
 }
 
 void NotesJournal::AppendBytes(const std::string& bytes) {

@@ -36,11 +36,13 @@ class NotesJournal {
   // ".NAME.journal" beside the notes file NAME.
   const std::string& FileName() const { return fileName_; }
 
-  // Appends what a note's next save would write, with the fingerprint of its
-  // stored section now; on disk when it returns. Throws EWriteError.
-  void Append(const std::string& noteId, const NoteSection::SavedValues& values);
-  // The note is saved or erased: its earlier entries no longer count.
-  void Forget(const std::string& noteId);
+  // The entry of what a note's next save would write, with the fingerprint of
+  // its stored section now: taken where the notes file is read and written.
+  std::string NoteFrame(const std::string& noteId, const NoteSection::SavedValues& values) const;
+  // The entry saying a note is saved or erased: its earlier entries no longer count.
+  static std::string ForgetFrame(const std::string& noteId);
+  // Appends framed entries; on disk when it returns. Throws EWriteError.
+  void AppendBytes(const std::string& bytes);
   // Writes the last entry of every note whose stored section is as the entry
   // found it into the notes file, in one replacement, then removes the journal.
   // Returns the number of notes written. Throws EWriteError, or EReadError when
@@ -56,8 +58,6 @@ class NotesJournal {
   std::uint64_t SectionFingerprint(const std::string& noteId) const;
 
  private:
-  void AppendBytes(const std::string& bytes);
-
   std::string basePath_;
   std::string extension_;
   std::string fileName_;

@@ -11,7 +11,12 @@
 namespace rz {
 
 NoteSafetyNet::NoteSafetyNet(const NotesStore& store, NoteManager& notes, QObject* parent)
-    : QObject(parent), journal_(store.BasePath()) {
+    : QObject(parent),
+      journal_(store.BasePath()),
+      writer_(journal_, [this](const std::exception& error) {
+        QMetaObject::invokeMethod(
+            this, [this, cause = ErrorText(error)] { ReportFailure(cause); }, Qt::QueuedConnection);
+      }) {
   connect(&notes, &NoteManager::noteChanged, this, &NoteSafetyNet::NoteChanged);
   timer_.setSingleShot(true);
   timer_.setInterval(kSecureAfterMs);
@@ -38,15 +43,16 @@ void NoteSafetyNet::NoteDestroyed(QObject* note) {
 
 void NoteSafetyNet::SecureNow() {
   if (stopped_) return;
+  for (const std::string& id : forgotten_) writer_.Append(NotesJournal::ForgetFrame(id));
+  forgotten_.clear();
   try {
-    for (const std::string& id : forgotten_) journal_.Forget(id);
-    forgotten_.clear();
     while (!changed_.empty()) {
       if (changed_.back()) SecureNote(changed_.back());
       changed_.pop_back();
     }
   } catch (const std::exception& e) {
-    ReportFailure(e);
+    // The notes file could not be read for an entry's fingerprint.
+    ReportFailure(ErrorText(e));
   }
 }
 
@@ -57,33 +63,34 @@ void NoteSafetyNet::SecureNote(TFormNewRezur* note) {
   if (id.empty() || values.empty()) {
     // Saved or erased since its last entry: that entry must not come back.
     if (found == journaled_.end()) return;
-    journal_.Forget(found->second);
+    writer_.Append(NotesJournal::ForgetFrame(found->second));
     journaled_.erase(found);
     return;
   }
-  journal_.Append(id, values);
+  writer_.Append(journal_.NoteFrame(id, values));
   journaled_[note] = id;
 }
 
-void NoteSafetyNet::ReportFailure(const std::exception& error) {
+void NoteSafetyNet::ReportFailure(const QString& cause) {
   // The note stays changed and is tried again with its next change; a box at
   // every round would stop the typing it protects.
   if (failureShown_) return;
   failureShown_ = true;
   ShowMessageBox(QStringLiteral("No se puede escribir el diario de recuperaci\u00F3n de las notas; "
                                 "lo escrito se guarda al cerrar cada nota:\n") +
-                     ErrorText(error),
+                     cause,
                  MessageType::Warning);
 }
 
 void NoteSafetyNet::FinalCloseDone(bool saved) {
   stopped_ = true;
   timer_.stop();
+  writer_.Finish();
   if (!saved) return;
   try {
     journal_.Remove();
   } catch (const std::exception& e) {
-    ReportFailure(e);
+    ReportFailure(ErrorText(e));
   }
 }
 

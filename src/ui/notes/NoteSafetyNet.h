@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/notes/JournalWriter.h"
 #include "core/notes/NotesJournal.h"
 
 namespace rz {
@@ -33,18 +34,20 @@ class NoteSafetyNet : public QObject {
   const NotesJournal& Journal() const { return journal_; }
   // A note changed: it is written to the journal with the next round.
   void NoteChanged(TFormNewRezur* note);
-  // Writes the changed notes now; a failure is shown once in the run.
+  // Hands the changed notes to the journal's writer now; a failure is shown
+  // once in the run.
   void SecureNow();
-  // The final close has run: after a saved one no journal is left; either
-  // way nothing more is written.
+  // The final close has run: what was handed over is written, then after a
+  // saved close no journal is left; either way nothing more is written.
   void FinalCloseDone(bool saved);
 
  private:
   void SecureNote(TFormNewRezur* note);
   void NoteDestroyed(QObject* note);
-  void ReportFailure(const std::exception& error);
+  void ReportFailure(const QString& cause);
 
   NotesJournal journal_;
+  JournalWriter writer_;
   QTimer timer_;
   std::vector<QPointer<TFormNewRezur>> changed_;
   // The name each note had in its last entry, so a saved, erased or
