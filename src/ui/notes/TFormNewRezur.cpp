@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QToolButton>
 
 #include <algorithm>
@@ -35,7 +34,6 @@
 #include "ui/widgets/ColorValue.h"
 #include "ui/widgets/ObjectName.h"
 #include "ui/widgets/PanelColor.h"
-#include "ui/widgets/THighButton.h"
 
 namespace rz {
 namespace {
@@ -69,20 +67,18 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner)
 
   BuildCaption();
   BuildMemoPanel();
-  alarm_ = new NoteAlarm(
-      *this, {PanelCaption, PanelCerrarRezur, Panelbotones->BtnAlarma, Panelbotones->ShapeAlarma},
-      state_);
+  alarm_ = new NoteAlarm(*this, {PanelCaption, PanelCerrarRezur, Panelbotones}, state_);
   connect(alarm_, &NoteAlarm::changed, this, [this] { MarkChanged(NoteStep::Alarm); });
   connect(alarm_, &NoteAlarm::toolbarStripColorChanged, this,
           &TFormNewRezur::toolbarStripColorChanged);
-  connect(Panelbotones->BtnAlarma, &QToolButton::clicked, this,
+  connect(Panelbotones, &NoteButtonColumn::alarmClicked, this,
           [this] { alarm_->ButtonClicked(noteDate_); });
   moving_ = new NoteMoveAndSize(*this, state_, owner_, *PanelCaption, *Memo1, *Panelbotones);
   commands_ = new NoteCommands(*this, state_, *Panelbotones, *alarm_);
-  mail_ = new NoteMail(*this, state_, *Panelbotones->BtnCorreo, *Memo1);
-  print_ = new NotePrint(*this, *Panelbotones->BtnPrint, *Memo1);
+  mail_ = new NoteMail(*this, state_, *Panelbotones, *Memo1);
+  print_ = new NotePrint(*this, *Panelbotones, *Memo1);
   editing_ = new NoteEditCommands(*this, dates_, *Panelbotones, *Memo1);
-  dateCommand_ = new NoteDateCommand(*this, dates_, *Panelbotones->BtnFecha);
+  dateCommand_ = new NoteDateCommand(*this, dates_, *Panelbotones);
   SetNoteDate(Today());
   Panelbotones->setVisible(state_.options.noteButtonsVisible);
   AlignControls();
@@ -229,14 +225,10 @@ void TFormNewRezur::AssignNoteDate(TDateTime date) {
   }
 }
 
-bool TFormNewRezur::IsOpenOnlyFromCalendar() const {
-  return Panelbotones->BtnOpenOnlyCalen->BevelOuter() == THighButton::Bevel::Lowered;
-}
+bool TFormNewRezur::IsOpenOnlyFromCalendar() const { return Panelbotones->CalendarOnly(); }
 
 void TFormNewRezur::SetOpenOnlyFromCalendar(bool on) {
-  THighButton& toggle = *Panelbotones->BtnOpenOnlyCalen;
-  toggle.SetBevelOuter(on ? THighButton::Bevel::Lowered : THighButton::Bevel::Raised);
-  toggle.SetUpColor(on ? clRed : clNavy);
+  Panelbotones->SetCalendarOnly(on);
   MarkChanged(NoteStep::OpenOnlyCalendar);
 }
 
@@ -249,7 +241,7 @@ void TFormNewRezur::SetEncrypted(bool encrypted) {
   } catch (const EWriteError& error) {
     ShowMessageBox(ErrorText(error), MessageType::Error, this);
   }
-  Panelbotones->BtnEncrip->setChecked(IsEncrypted());
+  Panelbotones->SetEncryptedMark(IsEncrypted());
   ShowText(CanShowText());
 }
 
@@ -265,7 +257,7 @@ bool TFormNewRezur::CanShowText() {
 void TFormNewRezur::ShowText(bool show) {
   LabelShowEncripted->setVisible(!show);
   Memo1->setVisible(show);
-  Panelbotones->ScrollBox1->setVisible(show);
+  Panelbotones->SetButtonsVisible(show);
   AlignControls();
 }
 
@@ -298,7 +290,7 @@ void TFormNewRezur::ApplyLoaded(const NoteData& data, std::uint16_t steps) {
     SetMemoText(data.text);
   }
   if (Ran(steps, NoteStep::Alarm)) alarm_->ShowLoaded(data.alarmTime);
-  Panelbotones->BtnEncrip->setChecked(IsEncrypted());
+  Panelbotones->SetEncryptedMark(IsEncrypted());
   if (Ran(steps, NoteStep::Position)) ApplyLoadedPosition(data);
   if (Ran(steps, NoteStep::Font)) text_->ApplyStoredFont(data.fontString, data.fontStyleBits);
   if (Ran(steps, NoteStep::Color)) SetMemoColor(data.color);
