@@ -25,7 +25,6 @@
 #include "ui/calendar/TForm12Meses.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Screen.h"
-#include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
 #include "ui/report/PrintPreview.h"
@@ -206,7 +205,7 @@ TEST_F(TwelveMonths, YearButtonsStopAtTheCalendarsEnds) {
 TEST_F(TwelveMonths, TheNotesDateButtonWritesTheDateAtOnce) {
   TFormNewRezur* note = Note(may5, "nota", true);
   const std::string before = Stored(note->NoteId(), "FECHAPOSIT");
-  test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnFecha->click();
+  test::Child<QToolButton>(note, "BtnFecha")->click();
   window = note->findChild<TForm12Meses*>();
   ASSERT_TRUE(window);
   test::Child<QToolButton>(window, "BtnAnoSig")->click();
@@ -216,7 +215,7 @@ TEST_F(TwelveMonths, TheNotesDateButtonWritesTheDateAtOnce) {
   EXPECT_EQ(Stored(note->NoteId(), "FECHAPOSIT"), before);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-  test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnFecha->click();
+  test::Child<QToolButton>(note, "BtnFecha")->click();
   window = note->findChild<TForm12Meses*>();
   ClickCell(May(), 0, 2);  // 6 May
   EXPECT_EQ(note->NoteDate(), EncodeDate(2024, 5, 6));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/options/Options.h"
+#include "support/Children.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "ui/notes/TFormColores.h"
@@ -45,16 +46,26 @@ class Colores : public ::testing::Test {
     return palette;
   }
 
+  // Fixed swatch n (1 to 32) and user swatch n (1 to 8), by their names.
+  static THighButton* FixedSwatch(const TFormColores& palette, int n) {
+    return test::Child<THighButton>(&palette,
+                                    QStringLiteral("HighButton%1").arg(n).toLatin1().data());
+  }
+  static THighButton* UserSwatch(const TFormColores& palette, int n) {
+    return test::Child<THighButton>(&palette,
+                                    QStringLiteral("HighButton00%1").arg(n).toLatin1().data());
+  }
+
   static std::vector<int> MarkedFixed(const TFormColores& palette) {
     std::vector<int> marked;
-    for (int i = 0; i < TFormColores::kFixedColorCount; ++i)
-      if (palette.FixedSwatches[i]->Caption() == "Actual") marked.push_back(i + 1);
+    for (int n = 1; n <= TFormColores::kFixedColorCount; ++n)
+      if (FixedSwatch(palette, n)->Caption() == "Actual") marked.push_back(n);
     return marked;
   }
   static std::vector<int> MarkedUser(const TFormColores& palette) {
     std::vector<int> marked;
     for (int n = 1; n <= TFormColores::kUserColorCount; ++n)
-      if (palette.UserSwatches[n - 1]->Caption() == "Actual") marked.push_back(n);
+      if (UserSwatch(palette, n)->Caption() == "Actual") marked.push_back(n);
     return marked;
   }
 
@@ -66,14 +77,13 @@ TEST_F(Colores, OffersTheFixedColoursAndTheStoredUserColours) {
   Options().WritePaletteColor(4, kChosen);
   TFormColores palette{OptionsFile(BasePath())};
   EXPECT_EQ(palette.windowTitle(), "Seleccionar Color de Rezur");
-  EXPECT_EQ(palette.FixedSwatches[0]->UpColor(), 16777215u);
-  EXPECT_EQ(palette.FixedSwatches[27]->UpColor(), 8700415u);
-  EXPECT_EQ(palette.FixedSwatches[31]->UpColor(), 7376632u);
-  for (THighButton* swatch : palette.FixedSwatches) EXPECT_EQ(swatch->DownColor(), clWhite);
-  for (int n = 1; n <= TFormColores::kUserColorCount; ++n) {
-    EXPECT_EQ(palette.UserSwatches[n - 1]->UpColor(), n == 4 ? kChosen : kNoteYellow) << n;
-    EXPECT_EQ(palette.UserSwatches[n - 1]->objectName(), QString("HighButton00%1").arg(n));
-  }
+  EXPECT_EQ(FixedSwatch(palette, 1)->UpColor(), 16777215u);
+  EXPECT_EQ(FixedSwatch(palette, 28)->UpColor(), 8700415u);
+  EXPECT_EQ(FixedSwatch(palette, 32)->UpColor(), 7376632u);
+  for (int n = 1; n <= TFormColores::kFixedColorCount; ++n)
+    EXPECT_EQ(FixedSwatch(palette, n)->DownColor(), clWhite) << n;
+  for (int n = 1; n <= TFormColores::kUserColorCount; ++n)
+    EXPECT_EQ(UserSwatch(palette, n)->UpColor(), n == 4 ? kChosen : kNoteYellow) << n;
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -82,8 +92,11 @@ TEST_F(Colores, ScaledLayoutLeavesNoGaps) {
   TFormColores palette{OptionsFile(BasePath())};
   const DesignScale scale(palette);
   EXPECT_EQ(palette.size(), QSize(scale(461), scale(247)));
-  std::vector<THighButton*> swatches(palette.FixedSwatches.begin(), palette.FixedSwatches.end());
-  swatches.insert(swatches.end(), palette.UserSwatches.begin(), palette.UserSwatches.end());
+  std::vector<THighButton*> swatches;
+  for (int n = 1; n <= TFormColores::kFixedColorCount; ++n)
+    swatches.push_back(FixedSwatch(palette, n));
+  for (int n = 1; n <= TFormColores::kUserColorCount; ++n)
+    swatches.push_back(UserSwatch(palette, n));
   for (std::size_t i = 0; i < swatches.size(); ++i) {
     const QRect place(swatches[i]->mapTo(&palette, QPoint(0, 0)), swatches[i]->size());
     if (i % 8 != 7) {
@@ -123,7 +136,7 @@ TEST_F(Colores, MarksEverySwatchOfTheCurrentColourActual) {
 TEST_F(Colores, AnyReleaseOnAFixedSwatchChoosesItsColour) {
   for (Qt::MouseButton mouse : {Qt::LeftButton, Qt::RightButton}) {
     auto palette = OpenPalette(kNoteYellow);
-    QTest::mouseClick(palette->FixedSwatches[9], mouse);
+    QTest::mouseClick(FixedSwatch(*palette, 10), mouse);
     EXPECT_EQ(palette->result(), QDialog::Accepted) << mouse;
     EXPECT_FALSE(palette->isVisible());
     EXPECT_EQ(palette->SelectedColor(), 14286847u);
@@ -132,7 +145,7 @@ TEST_F(Colores, AnyReleaseOnAFixedSwatchChoosesItsColour) {
 
 TEST_F(Colores, LeftClickOnAUserSwatchChoosesItsColour) {
   auto palette = OpenPalette(16777215);
-  QTest::mouseClick(palette->UserSwatches[5], Qt::LeftButton);
+  QTest::mouseClick(UserSwatch(*palette, 6), Qt::LeftButton);
   EXPECT_EQ(palette->result(), QDialog::Accepted);
   EXPECT_EQ(palette->SelectedColor(), kNoteYellow);
   EXPECT_TRUE(dialogs.colorDialogOpenedOn.empty());
@@ -141,27 +154,27 @@ TEST_F(Colores, LeftClickOnAUserSwatchChoosesItsColour) {
 TEST_F(Colores, RightClickStoresAUserColourAtOnceAndKeepsThePaletteOpen) {
   auto palette = OpenPalette(kNoteYellow);
   dialogs.colors.push_back(ToQColor(kChosen));
-  QTest::mouseClick(palette->UserSwatches[2], Qt::RightButton);
+  QTest::mouseClick(UserSwatch(*palette, 3), Qt::RightButton);
 
   ASSERT_EQ(dialogs.colorDialogOpenedOn.size(), 1u);
   EXPECT_EQ(FromQColor(dialogs.colorDialogOpenedOn[0]), kNoteYellow);
   EXPECT_NE(OptionsBytes().find("[COLORES]\r\n003=$00123456\r\n"), std::string::npos)
       << OptionsBytes();
-  EXPECT_EQ(palette->UserSwatches[2]->UpColor(), kChosen);
+  EXPECT_EQ(UserSwatch(*palette, 3)->UpColor(), kChosen);
   EXPECT_TRUE(palette->isVisible());
   EXPECT_NE(palette->result(), QDialog::Accepted);
   EXPECT_EQ(palette->SelectedColor(), kNoteYellow);
-  EXPECT_EQ(palette->UserSwatches[2]->Caption(), "Actual") << "labels stay until the next opening";
+  EXPECT_EQ(UserSwatch(*palette, 3)->Caption(), "Actual") << "labels stay until the next opening";
 
   TFormColores next{OptionsFile(BasePath())};
-  EXPECT_EQ(next.UserSwatches[2]->UpColor(), kChosen);
+  EXPECT_EQ(UserSwatch(next, 3)->UpColor(), kChosen);
 }
 
 TEST_F(Colores, CancelledColourDialogAfterARightClickChangesNothing) {
   auto palette = OpenPalette(kNoteYellow);
-  QTest::mouseClick(palette->UserSwatches[2], Qt::RightButton);
+  QTest::mouseClick(UserSwatch(*palette, 3), Qt::RightButton);
   EXPECT_EQ(dialogs.colorDialogOpenedOn.size(), 1u);
-  EXPECT_EQ(palette->UserSwatches[2]->UpColor(), kNoteYellow);
+  EXPECT_EQ(UserSwatch(*palette, 3)->UpColor(), kNoteYellow);
   EXPECT_TRUE(OptionsBytes().empty());
   EXPECT_TRUE(palette->isVisible());
 }
@@ -174,14 +187,14 @@ TEST_F(Colores, StoredTextThatIsNotAColourIsReportedAndThePaletteStillWorks) {
 
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0], "'verdoso' is not a valid integer value");
-  EXPECT_EQ(palette->UserSwatches[0]->UpColor(), kNoteYellow);
-  EXPECT_EQ(palette->UserSwatches[1]->UpColor(), clBtnFace);
-  EXPECT_EQ(palette->UserSwatches[4]->UpColor(), clRed);
+  EXPECT_EQ(UserSwatch(*palette, 1)->UpColor(), kNoteYellow);
+  EXPECT_EQ(UserSwatch(*palette, 2)->UpColor(), clBtnFace);
+  EXPECT_EQ(UserSwatch(*palette, 5)->UpColor(), clRed);
 
   dialogs.colors.push_back(ToQColor(kChosen));
-  QTest::mouseClick(palette->UserSwatches[1], Qt::RightButton);
+  QTest::mouseClick(UserSwatch(*palette, 2), Qt::RightButton);
   EXPECT_EQ(Options().ReadPaletteColor(2), kChosen);
-  QTest::mouseClick(palette->FixedSwatches[0], Qt::LeftButton);
+  QTest::mouseClick(FixedSwatch(*palette, 1), Qt::LeftButton);
   EXPECT_EQ(palette->result(), QDialog::Accepted);
   EXPECT_EQ(palette->SelectedColor(), 16777215u);
 }
@@ -189,14 +202,14 @@ TEST_F(Colores, StoredTextThatIsNotAColourIsReportedAndThePaletteStillWorks) {
 TEST_F(Colores, OtrosChoosesAnyColourOrLeavesThePaletteOpen) {
   {
     auto palette = OpenPalette(16777215);
-    QTest::mouseClick(palette->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(test::Child<QToolButton>(palette.get(), "SpeedButton1"), Qt::LeftButton);
     EXPECT_TRUE(palette->isVisible()) << "cancelled";
     EXPECT_EQ(palette->SelectedColor(), 16777215u);
   }
   {
     auto palette = OpenPalette(16777215);
     dialogs.colors.push_back(ToQColor(kChosen));
-    QTest::mouseClick(palette->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(test::Child<QToolButton>(palette.get(), "SpeedButton1"), Qt::LeftButton);
     EXPECT_EQ(palette->result(), QDialog::Accepted);
     EXPECT_EQ(palette->SelectedColor(), kChosen);
   }
@@ -206,7 +219,7 @@ TEST_F(Colores, OtrosChoosesAnyColourOrLeavesThePaletteOpen) {
 
 TEST_F(Colores, CancelarClosesWithoutAChoice) {
   auto palette = OpenPalette(16777215);
-  QTest::mouseClick(palette->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(test::Child<QPushButton>(palette.get(), "BitBtn1"), Qt::LeftButton);
   EXPECT_FALSE(palette->isVisible());
   EXPECT_EQ(palette->result(), QDialog::Rejected);
 }

@@ -24,7 +24,6 @@
 #include "ui/app/TFormMain.h"
 #include "ui/app/TJCTrayIcon.h"
 #include "ui/common/Screen.h"
-#include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
 #include "ui/widgets/ButtonPictures.h"
@@ -467,7 +466,7 @@ TEST_F(FormMainTest, FinalCloseDuringABlinkOrBeforeADeleteIsSafe) {
   TFormNewRezur* deleted = Notes()[1];
   deleted->SetAlarm(kNow + 1);
   dialogs.answers = {true};
-  test::Child<NoteButtonColumn>(deleted, "Panelbotones")->SpeedButton2->click();
+  test::Child<QToolButton>(deleted, "SpeedButton2")->click();
   f.EndSession();
   EXPECT_TRUE(Notes().empty());
   QTest::qWait(700);  // past the blink and the delete's wait: their timers went with the notes

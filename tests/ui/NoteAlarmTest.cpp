@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateEdit>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -22,7 +23,6 @@
 #include "ui/common/AppState.h"
 #include "ui/common/Screen.h"
 #include "ui/common/TextCodec.h"
-#include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
 #include "ui/notes/TFormSetAlarma.h"
@@ -78,7 +78,7 @@ class NoteAlarmTest : public ::testing::Test {
   }
 
   std::string Hint() const {
-    return test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnAlarma->toolTip().toStdString();
+    return test::Child<QToolButton>(note, "BtnAlarma")->toolTip().toStdString();
   }
 
   static std::vector<Blink> OneRing() {
@@ -104,7 +104,7 @@ TEST_F(NoteAlarmTest, NoneWaitingRingingAndOffByTheAlarmButton) {
   test::Tick(note, "TimerAlarma");
   EXPECT_FALSE(test::Child<QTimer>(note, "TimerAlarma")->isActive());
   EXPECT_EQ(Hint(), "Fijar Alarma");
-  EXPECT_TRUE(test::Child<NoteButtonColumn>(note, "Panelbotones")->ShapeAlarma->isHidden());
+  EXPECT_TRUE(test::Child<QFrame>(note, "ShapeAlarma")->isHidden());
   EXPECT_EQ(
       FromQColor(test::Child<QWidget>(note, "PanelCerrarRezur")->palette().color(QPalette::Window)),
       kNoteYellow);
@@ -113,7 +113,7 @@ TEST_F(NoteAlarmTest, NoneWaitingRingingAndOffByTheAlarmButton) {
   EXPECT_TRUE(test::Child<QTimer>(note, "TimerAlarma")->isActive());
   EXPECT_EQ(test::Child<QTimer>(note, "TimerAlarma")->interval(), 1000);
   EXPECT_EQ(Hint(), "ALARMA= 25/Dic/2007    09:30:35");
-  EXPECT_FALSE(test::Child<NoteButtonColumn>(note, "Panelbotones")->ShapeAlarma->isHidden());
+  EXPECT_FALSE(test::Child<QFrame>(note, "ShapeAlarma")->isHidden());
   EXPECT_EQ(
       FromQColor(test::Child<QWidget>(note, "PanelCerrarRezur")->palette().color(QPalette::Window)),
       clRed);
@@ -130,7 +130,7 @@ TEST_F(NoteAlarmTest, NoneWaitingRingingAndOffByTheAlarmButton) {
       clLime);
   EXPECT_TRUE(note->isVisible());
 
-  test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnAlarma->click();
+  test::Child<QToolButton>(note, "BtnAlarma")->click();
   EXPECT_EQ(note->AlarmTime(), kNoAlarm);
   EXPECT_FALSE(test::Child<QTimer>(note, "TimerAlarma")->isActive());
   EXPECT_EQ(Hint(), "Fijar Alarma");
@@ -204,14 +204,16 @@ TEST_F(NoteAlarmTest, AlarmButtonOpensTheDialogAndAppliesItsAnswer) {
     TFormNewRezur* opened = NewNote();
     opened->SetNoteDate(noteDate);
     if (c.alarm != kNoAlarm) opened->SetAlarm(c.alarm);
-    test::Child<NoteButtonColumn>(opened, "Panelbotones")->BtnAlarma->click();
+    test::Child<QToolButton>(opened, "BtnAlarma")->click();
     TFormSetAlarma* dialog = opened->findChild<TFormSetAlarma*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isModal());
-    EXPECT_EQ(FromQ(dialog->DatePicker1->text()), DateToStr(c.shown));
-    EXPECT_EQ(FromQ(dialog->TimePicker1->text()), TimeToStr(c.shown));
-    if (c.anular) QTest::mouseClick(dialog->BtnAnulaAlarma, Qt::LeftButton);
-    QTest::mouseClick(c.accept ? dialog->BitBtn1 : dialog->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(FromQ(test::Child<QDateEdit>(dialog, "DatePicker1")->text()), DateToStr(c.shown));
+    EXPECT_EQ(FromQ(test::Child<QTimeEdit>(dialog, "TimePicker1")->text()), TimeToStr(c.shown));
+    if (c.anular)
+      QTest::mouseClick(test::Child<QToolButton>(dialog, "BtnAnulaAlarma"), Qt::LeftButton);
+    QTest::mouseClick(test::Child<QPushButton>(dialog, c.accept ? "BitBtn1" : "BitBtn2"),
+                      Qt::LeftButton);
     EXPECT_EQ(opened->AlarmTime(), c.expected);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(opened->findChild<TFormSetAlarma*>(), nullptr) << "the dialog is destroyed";
@@ -226,9 +228,8 @@ TEST_F(NoteAlarmTest, HintAfterLoadingHasOneBlankAndTheSuffix) {
   note->Save();
   TFormNewRezur* loaded = NewNote();
   ASSERT_TRUE(loaded->LoadFromSection(id));
-  EXPECT_EQ(
-      test::Child<NoteButtonColumn>(loaded, "Panelbotones")->BtnAlarma->toolTip().toStdString(),
-      "ALARMA= 24/Dic/2007 18:05:09 // \"Clic\" Desactivar");
+  EXPECT_EQ(test::Child<QToolButton>(loaded, "BtnAlarma")->toolTip().toStdString(),
+            "ALARMA= 24/Dic/2007 18:05:09 // \"Clic\" Desactivar");
   EXPECT_TRUE(test::Child<QTimer>(loaded, "TimerAlarma")->isActive());
 }
 

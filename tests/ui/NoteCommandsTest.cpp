@@ -24,7 +24,6 @@
 #include "support/TempDir.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Screen.h"
-#include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormColores.h"
 #include "ui/notes/TFormNewRezur.h"
@@ -83,14 +82,14 @@ TEST_F(NoteCommandsTest, TitleBoxSetsTheTitleAndCancellingKeepsTheShownOneAsTitl
   const QString date = note->Title();
   ASSERT_EQ(test::Child<QLabel>(note, "PanelCaption")->toolTip(), kMoveHint);
 
-  test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnTitulo->click();
+  test::Child<QToolButton>(note, "BtnTitulo")->click();
   EXPECT_EQ(dialogs.shown.back(), "Titulo");
   EXPECT_EQ(note->Title(), date);
   EXPECT_EQ(test::Child<QLabel>(note, "PanelCaption")->toolTip(),
             QStringLiteral("T\u00EDtulo= ") + date + QStringLiteral("\n\n") + kMoveHint);
 
   dialogs.inputs.push_back(QStringLiteral("Compras"));
-  test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnTitulo->click();
+  test::Child<QToolButton>(note, "BtnTitulo")->click();
   EXPECT_EQ(note->Title(), "Compras");
   note->close();
   EXPECT_EQ(Stored(note->NoteId(), "TITULO"), "Compras");
@@ -102,7 +101,7 @@ TEST_F(NoteCommandsTest, ChosenFontIsShownAndStoredWithItsStyleBits) {
   chosen.setBold(true);
   chosen.setItalic(true);
   dialogs.fonts.push_back(chosen);
-  test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnFont->click();
+  test::Child<QToolButton>(note, "BtnFont")->click();
 
   EXPECT_EQ(test::Child<QPlainTextEdit>(note, "Memo1")->font().family(), "DejaVu Serif");
   EXPECT_EQ(test::Child<QPlainTextEdit>(note, "Memo1")->font().pointSize(), 14);
@@ -116,14 +115,13 @@ TEST_F(NoteCommandsTest, ChosenFontIsShownAndStoredWithItsStyleBits) {
   EXPECT_EQ(Stored(note->NoteId(), "FONT"), FontToString(expected));
   EXPECT_EQ(Stored(note->NoteId(), "ESTILOFONT"), std::to_string(FontStyleToInt(expected)));
 
-  test::Child<NoteButtonColumn>(note, "Panelbotones")
-      ->BtnFont->click();  // cancelled: nothing changes
+  test::Child<QToolButton>(note, "BtnFont")->click();  // cancelled: nothing changes
   EXPECT_EQ(test::Child<QPlainTextEdit>(note, "Memo1")->font().family(), "DejaVu Serif");
 }
 
 TEST_F(NoteCommandsTest, CalendarToggleSwitchesOnAndOff) {
   TFormNewRezur* note = NewNote();
-  THighButton* toggle = test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnOpenOnlyCalen;
+  THighButton* toggle = test::Child<THighButton>(note, "BtnOpenOnlyCalen");
   Click(toggle);
   EXPECT_TRUE(note->IsOpenOnlyFromCalendar());
   EXPECT_EQ(toggle->UpColor(), 255u);
@@ -136,7 +134,7 @@ TEST_F(NoteCommandsTest, CalendarToggleSwitchesOnAndOff) {
 TEST_F(NoteCommandsTest, EncryptionMarkIsWrittenAtOnceAndHidesTheText) {
   state.password.SetPassword(1234);
   TFormNewRezur* note = NewNote();
-  QToolButton* mark = test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnEncrip;
+  QToolButton* mark = test::Child<QToolButton>(note, "BtnEncrip");
 
   mark->click();
   EXPECT_EQ(Stored(note->NoteId(), "Encrip"), "S");
@@ -154,12 +152,12 @@ TEST_F(NoteCommandsTest, EncryptionMarkThatCannotBeWrittenIsReportedAndChangesNo
   TFormNewRezur* note = NewNote();
   {
     FailingWrites full;
-    test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnEncrip->click();
+    test::Child<QToolButton>(note, "BtnEncrip")->click();
   }
   EXPECT_EQ(dialogs.shown, QStringList{QString::fromStdString("Unable to write to " + NotesFile() +
                                                               "\n" + std::strerror(EFBIG))});
   EXPECT_FALSE(note->IsEncrypted());
-  EXPECT_FALSE(test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnEncrip->isChecked());
+  EXPECT_FALSE(test::Child<QToolButton>(note, "BtnEncrip")->isChecked());
   EXPECT_TRUE(test::Child<QPlainTextEdit>(note, "Memo1")->isVisible());
   EXPECT_EQ(Stored(note->NoteId(), "Encrip"), "");
 }
@@ -191,7 +189,7 @@ TEST_F(NoteCommandsTest, DeleteStopsARingingAlarmBeforeErasingTheSection) {
   });
 
   dialogs.answers.push_back(true);
-  test::Child<NoteButtonColumn>(note, "Panelbotones")->SpeedButton2->click();
+  test::Child<QToolButton>(note, "SpeedButton2")->click();
   EXPECT_EQ(dialogs.shown, QStringList{"Eliminar Rezur"});
   EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }));
   EXPECT_TRUE(sawQuietAlarmAndSection);
@@ -203,7 +201,7 @@ TEST_F(NoteCommandsTest, CancelledDeleteKeepsTheNoteAndItsAlarm) {
   const TDateTime alarm = Now() + 1;
   note->SetAlarm(alarm);
   dialogs.answers.push_back(false);
-  test::Child<NoteButtonColumn>(note, "Panelbotones")->SpeedButton2->click();
+  test::Child<QToolButton>(note, "SpeedButton2")->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_FALSE(notes.back().isNull());
   EXPECT_TRUE(note->isVisible());
@@ -220,7 +218,7 @@ TEST_F(NoteCommandsTest, DeleteThatCannotEraseTheSectionIsReportedAndKeepsTheNot
   dialogs.answers.push_back(true);
   {
     FailingWrites full;
-    test::Child<NoteButtonColumn>(note, "Panelbotones")->SpeedButton2->click();
+    test::Child<QToolButton>(note, "SpeedButton2")->click();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_FALSE(notes.back().isNull());
@@ -235,17 +233,17 @@ TEST_F(NoteCommandsTest, DeleteThatCannotEraseTheSectionIsReportedAndKeepsTheNot
 
 TEST_F(NoteCommandsTest, PaletteChoiceThenTheToggleSwapsDefaultAndLastColour) {
   TFormNewRezur* note = NewNote();
-  THighButton* toggle = test::Child<NoteButtonColumn>(note, "Panelbotones")->HighButtonColorDefecto;
+  THighButton* toggle = test::Child<THighButton>(note, "HighButtonColorDefecto");
   Click(toggle);
   EXPECT_EQ(note->MemoColor(), kNoteYellow) << "both default: nothing to swap";
   EXPECT_EQ(toggle->UpColor(), kNoteYellow);
 
-  test::Child<NoteButtonColumn>(note, "Panelbotones")->Btncolor->click();
+  test::Child<QToolButton>(note, "Btncolor")->click();
   TFormColores* palette = note->findChild<TFormColores*>();
   ASSERT_NE(palette, nullptr);
   EXPECT_TRUE(palette->isVisible());
   EXPECT_EQ(palette->SelectedColor(), kNoteYellow);
-  Click(palette->FixedSwatches[0]);
+  Click(test::Child<THighButton>(palette, "HighButton1"));
   EXPECT_EQ(note->MemoColor(), clWhite);
   EXPECT_EQ(toggle->UpColor(), kNoteYellow);
 

@@ -17,7 +17,6 @@
 #include "support/TempDir.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Screen.h"
-#include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteEditCommands.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
@@ -46,7 +45,10 @@ class NoteEditing : public ::testing::Test {
     cursor.setPosition(to, QTextCursor::KeepAnchor);
     memo->setTextCursor(cursor);
   }
-  NoteButtonColumn& Column() { return *test::Child<NoteButtonColumn>(note, "Panelbotones"); }
+  // A button of the note's column, pressed.
+  void Press(const char* button) {
+    test::Child<QToolButton>(test::Child<QWidget>(note, "Panelbotones"), button)->click();
+  }
   void Menu(const char* item) {
     test::Child<QMenu>(memo, "PopupMenu1")->findChild<QAction*>(item)->trigger();
   }
@@ -85,7 +87,7 @@ TEST_F(NoteEditing, SortsSelectedLinesIgnoringCase) {
     SCOPED_TRACE(c.text);
     note->SetMemoText(c.text);
     Select(c.from, c.to);
-    Column().Btnsort->click();
+    Press("Btnsort");
     EXPECT_EQ(note->MemoText(), c.expected);
   }
 }
@@ -95,7 +97,7 @@ TEST_F(NoteEditing, InsertedTimeReplacesTheSelectionAndOneUndoRestoresIt) {
   Select(6, 8);
   Menu("InsertarHorahhmm1");
   EXPECT_EQ(note->MemoText(), "hora: 09:05:03 fin");
-  Column().BtnUndo->click();
+  Press("BtnUndo");
   EXPECT_EQ(note->MemoText(), "hora: XX fin");
   Select(0, 0);
   Menu("InsertarFechayHoraactualddmmmaahhmm1");
@@ -105,14 +107,14 @@ TEST_F(NoteEditing, InsertedTimeReplacesTheSelectionAndOneUndoRestoresIt) {
 TEST_F(NoteEditing, ClipboardButtons) {
   note->SetMemoText("uno dos");
   Select(0, 3);
-  Column().BtnCortar->click();
+  Press("BtnCortar");
   EXPECT_EQ(QApplication::clipboard()->text(), "uno");
   EXPECT_EQ(note->MemoText(), " dos");
-  Column().SpeedButton1->click();
-  Column().BtnCopiar->click();
+  Press("SpeedButton1");
+  Press("BtnCopiar");
   EXPECT_EQ(QApplication::clipboard()->text(), " dos");
   Select(4, 4);
-  Column().BtnPegar->click();
+  Press("BtnPegar");
   EXPECT_EQ(note->MemoText(), " dos dos");
 }
 
@@ -121,12 +123,12 @@ TEST_F(NoteEditing, OpensTextFilesAndRefusesOthersKeepingTheText) {
   dialogs.chosen = {QString::fromStdString(WriteFile("a.txt", "uno\rdos\nTres\r\n")),
                     QString::fromStdString(WriteFile("b.bin", std::string("a\0b", 3))),
                     QString::fromStdString(dir.File("missing.txt")), QString()};
-  Column().BtnAbirFichero->click();
+  Press("BtnAbirFichero");
   EXPECT_EQ(note->MemoText(), "uno\r\ndos\r\nTres\r\n");
   note->SetMemoText("antes");
-  Column().BtnAbirFichero->click();
-  Column().BtnAbirFichero->click();
-  Column().BtnAbirFichero->click();  // cancelled
+  Press("BtnAbirFichero");
+  Press("BtnAbirFichero");
+  Press("BtnAbirFichero");  // cancelled
   EXPECT_EQ(note->MemoText(), "antes");
   ASSERT_EQ(dialogs.shown.size(), 6);  // four file dialogs, two refusals
   EXPECT_TRUE(dialogs.shown[2].startsWith("No se puede leer"));
@@ -139,17 +141,17 @@ TEST_F(NoteEditing, SavingOverAFileOnlyWhenTheAnswerIsYes) {
   for (const Answer answer : {Answer::No, Answer::Cancel}) {
     dialogs.chosen = {QString::fromStdString(path)};
     dialogs.threeWay = {answer};
-    Column().BtnGuardarFichero->click();
+    Press("BtnGuardarFichero");
     EXPECT_EQ(ReadFile(path), "viejo");
   }
   dialogs.chosen = {QString::fromStdString(path)};
   dialogs.threeWay = {Answer::Yes};
-  Column().BtnGuardarFichero->click();
+  Press("BtnGuardarFichero");
   EXPECT_EQ(ReadFile(path), "linea 1\r\nlinea 2");
   EXPECT_TRUE(dialogs.shown.last().startsWith("Sobreescribir fichero, "));
 
   dialogs.chosen = {QString::fromStdString(dir.File("no/such/folder/x.txt"))};
-  Column().BtnGuardarFichero->click();
+  Press("BtnGuardarFichero");
   EXPECT_TRUE(dialogs.shown.last().startsWith("Unable to write to"));
 }
 

@@ -15,7 +15,6 @@
 #include "support/TempDir.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Screen.h"
-#include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
 #include "ui/notes/TQuickReportRezur.h"
@@ -64,7 +63,7 @@ class NotePrintTest : public ::testing::Test {
     return note;
   }
   test::PdfFile Print() {
-    test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnPrint->click();
+    test::Child<QToolButton>(note, "BtnPrint")->click();
     EXPECT_EQ(preview.shown, 1);
     return test::PdfFile(pdfName);
   }

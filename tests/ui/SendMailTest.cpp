@@ -22,7 +22,6 @@
 #include "ui/common/Screen.h"
 #include "ui/mail/TFormAskSendMail.h"
 #include "ui/mail/TFormEspere.h"
-#include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
 
@@ -185,7 +184,7 @@ class NoteMailButton : public SendMail {
     return note;
   }
   static void ClickMail(TFormNewRezur* note) {
-    test::Child<NoteButtonColumn>(note, "Panelbotones")->BtnCorreo->click();
+    test::Child<QToolButton>(note, "BtnCorreo")->click();
   }
   static TFormAskSendMail* OpenedWindow(TFormNewRezur* note) {
     return note->findChild<TFormAskSendMail*>();

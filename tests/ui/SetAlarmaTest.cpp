@@ -15,6 +15,7 @@
 
 #include "core/dates/DateFormat.h"
 #include "core/notes/AlarmRules.h"
+#include "support/Children.h"
 #include "support/ScopedDateSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/common/TextCodec.h"
@@ -37,10 +38,10 @@ class SetAlarma : public ::testing::Test {
 TEST_F(SetAlarma, OffersItsChoicesInSpanish) {
   TFormSetAlarma dialog;
   EXPECT_EQ(dialog.windowTitle(), "Fijar Alarma Rezur");
-  EXPECT_EQ(dialog.BitBtn1->text(), "&Aceptar");
-  EXPECT_EQ(dialog.BitBtn2->text(), "&Cancelar");
-  EXPECT_EQ(dialog.BtnAnulaAlarma->text(), "Anular Alarma");
-  EXPECT_TRUE(dialog.DatePicker1->calendarPopup());
+  EXPECT_EQ(test::Child<QPushButton>(&dialog, "BitBtn1")->text(), "&Aceptar");
+  EXPECT_EQ(test::Child<QPushButton>(&dialog, "BitBtn2")->text(), "&Cancelar");
+  EXPECT_EQ(test::Child<QToolButton>(&dialog, "BtnAnulaAlarma")->text(), "Anular Alarma");
+  EXPECT_TRUE(test::Child<QDateEdit>(&dialog, "DatePicker1")->calendarPopup());
 }
 
 // The pickers show a date and a time as the program writes them, whatever
@@ -56,8 +57,10 @@ TEST_F(SetAlarma, PickersShowTheDateAndTimeInTheProgramsFormats) {
     DateSettings::SetCurrent(settings);
     TFormSetAlarma dialog;
     ASSERT_TRUE(dialog.ShowAlarmTime(kAlarm));
-    EXPECT_EQ(FromQ(dialog.DatePicker1->text()), DateToStr(kAlarm)) << settings.ShortDateFormat;
-    EXPECT_EQ(FromQ(dialog.TimePicker1->text()), TimeToStr(kAlarm)) << settings.LongTimeFormat;
+    EXPECT_EQ(FromQ(test::Child<QDateEdit>(&dialog, "DatePicker1")->text()), DateToStr(kAlarm))
+        << settings.ShortDateFormat;
+    EXPECT_EQ(FromQ(test::Child<QTimeEdit>(&dialog, "TimePicker1")->text()), TimeToStr(kAlarm))
+        << settings.LongTimeFormat;
   }
 }
 
@@ -67,11 +70,11 @@ TEST_F(SetAlarma, AnularPressedTwiceIsUpAgain) {
   TFormSetAlarma dialog;
   ASSERT_TRUE(dialog.ShowAlarmTime(kAlarm));
   dialog.open();
-  QTest::mouseClick(dialog.BtnAnulaAlarma, Qt::LeftButton);
-  EXPECT_TRUE(dialog.BtnAnulaAlarma->isChecked());
-  QTest::mouseClick(dialog.BtnAnulaAlarma, Qt::LeftButton);
-  EXPECT_FALSE(dialog.BtnAnulaAlarma->isChecked());
-  QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(test::Child<QToolButton>(&dialog, "BtnAnulaAlarma"), Qt::LeftButton);
+  EXPECT_TRUE(test::Child<QToolButton>(&dialog, "BtnAnulaAlarma")->isChecked());
+  QTest::mouseClick(test::Child<QToolButton>(&dialog, "BtnAnulaAlarma"), Qt::LeftButton);
+  EXPECT_FALSE(test::Child<QToolButton>(&dialog, "BtnAnulaAlarma")->isChecked());
+  QTest::mouseClick(test::Child<QPushButton>(&dialog, "BitBtn1"), Qt::LeftButton);
   TDateTime chosen = kNoAlarm;
   bool cancel = true;
   ASSERT_TRUE(dialog.TakeChoice(chosen, cancel));
@@ -82,8 +85,8 @@ TEST_F(SetAlarma, AnularPressedTwiceIsUpAgain) {
 TEST_F(SetAlarma, ChoiceJoinsThePickersDayAndTimeOfDay) {
   TFormSetAlarma dialog;
   ASSERT_TRUE(dialog.ShowAlarmTime(kAlarm));
-  dialog.DatePicker1->setDate(QDate(2004, 2, 29));
-  dialog.TimePicker1->setTime(QTime(0, 0, 0));
+  test::Child<QDateEdit>(&dialog, "DatePicker1")->setDate(QDate(2004, 2, 29));
+  test::Child<QTimeEdit>(&dialog, "TimePicker1")->setTime(QTime(0, 0, 0));
   TDateTime dateTime = kAlarm;
   bool cancel = true;
   ASSERT_TRUE(dialog.TakeChoice(dateTime, cancel));
@@ -119,7 +122,7 @@ namespace {
 TEST_F(SetAlarma, TheCalendarNamesMonthsAndDaysFromTheProgramsTables) {
   TFormSetAlarma dialog;
   ASSERT_TRUE(dialog.ShowAlarmTime(kAlarm));
-  QCalendarWidget* calendar = dialog.DatePicker1->calendarWidget();
+  QCalendarWidget* calendar = test::Child<QDateEdit>(&dialog, "DatePicker1")->calendarWidget();
   ASSERT_NE(calendar, nullptr);
   auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
   ASSERT_NE(month, nullptr);

@@ -1,16 +1,15 @@
 #include "ui/calendar/NoteDateCommand.h"
 
-#include <QToolButton>
-
 #include "ui/calendar/NoteDates.h"
 #include "ui/calendar/TForm12Meses.h"
+#include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/TFormNewRezur.h"
 
 namespace rz {
 
-NoteDateCommand::NoteDateCommand(TFormNewRezur& note, NoteDates& dates, QToolButton& button)
+NoteDateCommand::NoteDateCommand(TFormNewRezur& note, NoteDates& dates, NoteButtonColumn& column)
     : QObject(&note), note_(note), dates_(dates) {
-  connect(&button, &QToolButton::clicked, this, &NoteDateCommand::BtnFechaClick);
+  connect(&column, &NoteButtonColumn::dateClicked, this, &NoteDateCommand::BtnFechaClick);
 }
 
 void NoteDateCommand::BtnFechaClick() {

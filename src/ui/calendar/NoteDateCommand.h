@@ -4,10 +4,9 @@
 // written to the notes file at once.
 #include <QObject>
 
-class QToolButton;
-
 namespace rz {
 
+class NoteButtonColumn;
 class NoteDates;
 class TFormNewRezur;
 
@@ -15,7 +14,7 @@ class NoteDateCommand : public QObject {
   Q_OBJECT
 
  public:
-  NoteDateCommand(TFormNewRezur& note, NoteDates& dates, QToolButton& button);
+  NoteDateCommand(TFormNewRezur& note, NoteDates& dates, NoteButtonColumn& column);
 
  private:
   void BtnFechaClick();

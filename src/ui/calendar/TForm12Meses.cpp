@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -14,13 +13,13 @@
 
 #include "core/dates/Clock.h"
 #include "core/dates/DateFormat.h"
+#include "ui/calendar/DayNotesPanel.h"
 #include "ui/calendar/NoteDates.h"
 #include "ui/calendar/TCalendarsp.h"
 #include "ui/calendar/TQRPrintAno2.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/TextCodec.h"
 #include "ui/widgets/ButtonPictures.h"
-#include "ui/widgets/ColorValue.h"
 #include "ui/widgets/ObjectName.h"
 #include "ui/widgets/PanelColor.h"
 
@@ -29,20 +28,11 @@ namespace {
 
 constexpr TColor kWindowColor = 12574687;
 constexpr TColor kYearTextColor = 2962221;
-constexpr TColor kDatesHeader = 8454016;
-constexpr TColor kAlarmsHeader = 11586303;
 constexpr int kFirstYear = 1900;
 constexpr int kLastListedYear = 5000;
 constexpr int kLastYear = 9999;
 
 int CurrentYear() { return YearOfDate(Today()); }
-
-void SetTextColor(QWidget& widget, TColor color) {
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::WindowText, ToQColor(color));
-  palette.setColor(QPalette::ButtonText, ToQColor(color));
-  widget.setPalette(palette);
-}
 
 bool AllDigits(const QString& text) {
   return !text.isEmpty() &&
@@ -57,7 +47,7 @@ TDateTime& LastHoverDate() {
 }
 
 TForm12Meses::TForm12Meses(NoteDates& dates, QWidget* parent)
-    : QDialog(parent), dates_(dates), scale_(*this), hoverDate_(Today()) {
+    : QDialog(parent), dates_(dates), scale_(*this) {
   setObjectName(QStringLiteral("Form12Meses"));
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -69,7 +59,9 @@ TForm12Meses::TForm12Meses(NoteDates& dates, QWidget* parent)
   BuildTopBar();
   layout->addWidget(Panel1, 1);
   BuildMonths();
-  BuildHoverPanel();
+  PanelRezur = new DayNotesPanel(dates_, scale_, this);
+  connect(BtnAlarmas, &QToolButton::toggled, PanelRezur, &DayNotesPanel::SetAlarmView);
+  BuildDayMenu();
   resize(scale_(571), scale_(404));
   savedCalendarColor_ = CalendarSP[0]->Color();
   savedCalendarFontColor_ = CalendarSP[0]->Font().color;
@@ -215,45 +207,8 @@ void TForm12Meses::BuildMonths() {
   months->setColumnStretch(4, 1);
 }
 
-void TForm12Meses::BuildHoverPanel() {
-  PanelRezur = Named(new QFrame(this), "PanelRezur");
-  PanelRezur->resize(scale_(181), scale_(212));
-  SetPanelColor(*PanelRezur, 13041663);
-  PanelRezur->hide();
-  PanelNumRezur = Named(new QLabel(PanelRezur), "PanelNumRezur");
-  PanelNumRezur->setGeometry(0, 0, PanelRezur->width(), scale_(17));
-  PanelNumRezur->setFont(scale_.Font(QStringLiteral("Arial"), 13));
-  PanelNumRezur->setIndent(scale_(15));
-  SetPanelColor(*PanelNumRezur, kDatesHeader);
-  BtnVerOtro =
-      Named(GlyphButton(PanelNumRezur, QRect(0, 0, scale_(13), scale_(17)),
-                        QStringLiteral("Ver siguiten rezur"), QStringLiteral("\u25B8"), Qt::black),
-            "BtnVerOtro");
-  connect(BtnVerOtro, &QToolButton::clicked, this, &TForm12Meses::BtnVerOtroClick);
-  ImageRezur = Named(new QLabel(PanelRezur), "ImageRezur");
-  ImageRezur->setGeometry(0, scale_(17), scale_(45), scale_(32));
-  ImageRezur->setAlignment(Qt::AlignCenter);
-  ImageRezur->setPixmap(GlyphPicture(QStringLiteral("\U0001F4DD"), Qt::darkYellow, 28).pixmap(28));
-  LabelFecha = Named(new QLabel(PanelRezur), "LabelFecha");
-  LabelFecha->move(0, scale_(32));
-  LabelFecha->setFont(scale_.Font(QStringLiteral("Arial"), 12));
-  SetPanelColor(*LabelFecha, 10092441);
-  LabelNuevo = Named(new QLabel(QStringLiteral("Crear Rezur Nuevo"), PanelRezur), "LabelNuevo");
-  LabelNuevo->setGeometry(scale_(19), scale_(35), scale_(148), scale_(129));
-  LabelNuevo->setAlignment(Qt::AlignCenter);
-  LabelNuevo->setWordWrap(true);
-  LabelNuevo->setFont(scale_.Font(QStringLiteral("Arial"), 33, true));
-  SetTextColor(*LabelNuevo, 4227327);
-  Memo1 = Named(new QPlainTextEdit(PanelRezur), "Memo1");
-  Memo1->setReadOnly(true);
-  Memo1->setFrameShape(QFrame::NoFrame);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setFont(scale_.Font(QStringLiteral("Arial"), 13));
-  Memo1->setGeometry(0, PanelRezur->height() - scale_(43), PanelRezur->width(), scale_(43));
-  QPalette memo = Memo1->palette();
-  memo.setColor(QPalette::Base, ToQColor(13697023));
-  Memo1->setPalette(memo);
-
+// A click on a day that has notes asks whether to open them or create another.
+void TForm12Meses::BuildDayMenu() {
   PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
   QAction* open = PopupMenu1->addAction(QStringLiteral("Abrir Rezur"));
   open->setObjectName(QStringLiteral("AbrirRezur1"));
@@ -278,25 +233,13 @@ void TForm12Meses::SelectDate(int year, TDateTime date, const YearDayMarks& mark
     SetCalendarHints(QStringLiteral("Clic Seleccionar Fecha a Insertar"));
   } else if (assignMode_) {
     SetCalendarHints(QStringLiteral("Clic Asignar a Fecha"));
-    Memo1->hide();
-    BtnVerOtro->hide();
-    LabelNuevo->hide();
-    PanelNumRezur->hide();
-    LabelFecha->setText(ToQ(FormatDateTime("dd/mm/yy", date)));
-    LabelFecha->adjustSize();
-    PanelRezur->resize(std::max(LabelFecha->width() + 4, ImageRezur->width()),
-                       ImageRezur->height() + LabelFecha->height());
-    ImageRezur->move(0, 0);
-    LabelFecha->move(0, ImageRezur->height());
+    PanelRezur->ShowOnlyDate(date);
   } else {
     BtnOpenAll->show();
     BtnAlarmas->show();
     SetCalendarHints(QStringLiteral("Clic Abrir/Crear Rezur"));
     setWindowTitle(QStringLiteral("Seleccionar Rezur por Fecha / por fecha alarma"));
-    ImageRezur->hide();
-    LabelFecha->hide();
-    Memo1->setGeometry(0, PanelNumRezur->height(), PanelRezur->width(),
-                       PanelRezur->height() - PanelNumRezur->height());
+    PanelRezur->ShowOnlyNotes();
   }
   selectedDay_ = DayOfDate(date);
   marksYear_ = year;
@@ -397,7 +340,7 @@ void TForm12Meses::CalendarSP1Click(TCalendarsp* calendar) {
 void TForm12Meses::CalendarSP1MouseMove(TCalendarsp* calendar, QPoint position,
                                         Qt::MouseButtons buttons) {
   if (insertMode_) return;
-  if ((buttons & Qt::RightButton) && LabelNuevo->isHidden()) return;
+  if ((buttons & Qt::RightButton) && !PanelRezur->OffersNewNote()) return;
   for (int col = 0; col < kGridColumns; ++col) {
     for (int row = 0; row < kGridRows; ++row) {
       const QRect cell = calendar->CellRect(col, row);
@@ -412,84 +355,22 @@ void TForm12Meses::CalendarSP1MouseMove(TCalendarsp* calendar, QPoint position,
       }
       const TDateTime day = EncodeDate(calendar->Year(), calendar->Month(), text.toInt());
       if (day == LastHoverDate()) return;
-      hoverNoteId_.clear();
       LastHoverDate() = day;
-      hoverDate_ = day;
+      PanelRezur->SetDay(day);
       const QPoint inWindow = calendar->mapTo(this, position);
       if (assignMode_) {
-        PlaceHoverPanel(inWindow, 3, 12);
+        PanelRezur->PlaceBy(inWindow, 3, 12);
         PanelRezur->show();
         PanelRezur->raise();
         return;
       }
-      ShowHoverNote(calendar, day);
-      PlaceHoverPanel(inWindow, 5, 7);
-      PanelRezur->setVisible(LabelNuevo->isHidden());
+      PanelRezur->ShowDayNotes(((calendar->Festivos() >> DayOfDate(day)) & 1u) != 0);
+      PanelRezur->PlaceBy(inWindow, 5, 7);
+      PanelRezur->setVisible(!PanelRezur->OffersNewNote());
       PanelRezur->raise();
       return;
     }
   }
-}
-
-void TForm12Meses::ShowHoverNote(TCalendarsp* calendar, TDateTime day) {
-  const int dayNumber = DayOfDate(day);
-  const bool highlighted = ((calendar->Festivos() >> dayNumber) & 1u) != 0;
-  if (!highlighted) {
-    PanelNumRezur->setText(ToQ(FormatDateTime("dd/mmm/yy", day)));
-    Memo1->hide();
-    BtnVerOtro->hide();
-    LabelNuevo->setText(AlarmView() ? QStringLiteral("No hay definida Alarma")
-                                    : QStringLiteral("Crear Rezur Nuevo"));
-    LabelNuevo->show();
-    return;
-  }
-  Memo1->show();
-  LabelNuevo->hide();
-  QString text;
-  if (AlarmView()) {
-    SetPanelColor(*PanelNumRezur, kAlarmsHeader);
-    BtnVerOtro->setVisible(dates_.CountAlarmsOfDay(day) > 1);
-    dates_.NextNoteWithAlarmOnDay(hoverNoteId_, text, day);
-    PanelNumRezur->setText(
-        QStringLiteral("Alar: ") +
-        ToQ(FormatDateTime("dd/mmm/yy  hh:mm:ss", dates_.AlarmOfNote(hoverNoteId_, day))));
-  } else {
-    SetPanelColor(*PanelNumRezur, kDatesHeader);
-    const int count = dates_.CountAllNotesOfDate(day);
-    BtnVerOtro->setVisible(count > 1);
-    PanelNumRezur->setText(QStringLiteral(" Hay: %1 Rezur, %2 sin abrir")
-                               .arg(count)
-                               .arg(dates_.CountNotesOfDate(day, false)));
-    dates_.NextNoteOfDate(hoverNoteId_, text, day);
-  }
-  Memo1->setPlainText(text);
-  ShowNoteLook(true);
-}
-
-void TForm12Meses::ShowNoteLook(bool withFont) {
-  const std::optional<NoteDates::TextLook> look = dates_.LookOfNote(hoverNoteId_);
-  if (!look) return;
-  QPalette memo = Memo1->palette();
-  memo.setColor(QPalette::Base, ToQColor(look->color));
-  Memo1->setPalette(memo);
-  if (withFont && look->font) Memo1->setFont(*look->font);
-}
-
-void TForm12Meses::PlaceHoverPanel(QPoint position, int dx, int dy) {
-  QPoint corner = position + QPoint(dx, dy);
-  if (position.x() + dx + PanelRezur->width() > width()) corner.rx() -= PanelRezur->width() + dx;
-  if (position.y() + dy + PanelRezur->height() > height()) corner.ry() -= PanelRezur->height() + dy;
-  PanelRezur->move(corner);
-}
-
-void TForm12Meses::BtnVerOtroClick() {
-  QString text;
-  if (AlarmView())
-    dates_.NextNoteWithAlarmOnDay(hoverNoteId_, text, hoverDate_);
-  else
-    dates_.NextNoteOfDate(hoverNoteId_, text, hoverDate_);
-  Memo1->setPlainText(text);
-  ShowNoteLook(false);
 }
 
 }  // namespace rz

@@ -4,7 +4,8 @@
 // create its notes, switch to alarm days), assign (a note's date button) and
 // insert (a note's insert-date commands). SelectDate shows the window modal
 // to the program in the main event loop; `finished` tells the result, and
-// SelectedDate() gives the date also after Cancel.
+// SelectedDate() gives the date also after Cancel. The panel that floats by
+// the pointer with a day's notes is a DayNotesPanel.
 #include <QDialog>
 
 #include <array>
@@ -17,13 +18,13 @@
 class QComboBox;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QToolButton;
 class QPushButton;
 class QFrame;
 
 namespace rz {
 
+class DayNotesPanel;
 class NoteDates;
 class TCalendarsp;
 
@@ -49,7 +50,7 @@ class TForm12Meses : public QDialog {
  private:
   void BuildTopBar();
   void BuildMonths();
-  void BuildHoverPanel();
+  void BuildDayMenu();
   void SetCalendarHints(const QString& text);
   // Years a date cannot hold are refused with a message; the year shown stays.
   void ShowYear(int year);
@@ -57,12 +58,8 @@ class TForm12Meses : public QDialog {
   void ApplyMarks(const YearDayMarks& marks, TColor color);
   void BtnAlarmasClick();
   void BitBtnImprimirClick();
-  void BtnVerOtroClick();
   void CalendarSP1Click(TCalendarsp* calendar);
   void CalendarSP1MouseMove(TCalendarsp* calendar, QPoint position, Qt::MouseButtons buttons);
-  void ShowHoverNote(TCalendarsp* calendar, TDateTime day);
-  void PlaceHoverPanel(QPoint position, int dx, int dy);
-  void ShowNoteLook(bool withFont);
   TCalendarsp* CalendarOfMonth(int month) const;
 
   NoteDates& dates_;
@@ -81,13 +78,7 @@ class TForm12Meses : public QDialog {
   QLabel* LabelFechaHoy;
   std::array<QLabel*, 12> PanelMes{};
   std::array<TCalendarsp*, 12> CalendarSP{};
-  QFrame* PanelRezur;
-  QLabel* PanelNumRezur;
-  QToolButton* BtnVerOtro;
-  QLabel* ImageRezur;
-  QLabel* LabelFecha;
-  QLabel* LabelNuevo;
-  QPlainTextEdit* Memo1;
+  DayNotesPanel* PanelRezur;
   QMenu* PopupMenu1;
 
   int marksYear_ = 0;
@@ -96,8 +87,6 @@ class TForm12Meses : public QDialog {
   TColor savedCalendarFontColor_ = clBlack;
   int selectedMonth_ = 0;
   int shownYear_ = 0;
-  std::string hoverNoteId_;
-  TDateTime hoverDate_ = 0;
   bool assignMode_ = true;
   bool insertMode_ = false;
   int selectedDay_ = 1;

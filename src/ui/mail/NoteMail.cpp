@@ -3,19 +3,19 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QToolButton>
 
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/mail/TFormAskSendMail.h"
+#include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/TFormNewRezur.h"
 
 namespace rz {
 
-NoteMail::NoteMail(TFormNewRezur& note, const AppState& state, QToolButton& button,
+NoteMail::NoteMail(TFormNewRezur& note, const AppState& state, NoteButtonColumn& column,
                    QPlainTextEdit& memo)
     : QObject(&note), note_(note), state_(state), memo_(memo) {
-  connect(&button, &QToolButton::clicked, this, &NoteMail::BtnCorreoClick);
+  connect(&column, &NoteButtonColumn::mailClicked, this, &NoteMail::BtnCorreoClick);
 }
 
 // The window is modal to the whole program but runs in the main event loop,

@@ -4,18 +4,19 @@
 #include <QObject>
 
 class QPlainTextEdit;
-class QToolButton;
 
 namespace rz {
 
 struct AppState;
+class NoteButtonColumn;
 class TFormNewRezur;
 
 class NoteMail : public QObject {
   Q_OBJECT
 
  public:
-  NoteMail(TFormNewRezur& note, const AppState& state, QToolButton& button, QPlainTextEdit& memo);
+  NoteMail(TFormNewRezur& note, const AppState& state, NoteButtonColumn& column,
+           QPlainTextEdit& memo);
 
  private:
   void BtnCorreoClick();

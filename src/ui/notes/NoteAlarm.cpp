@@ -1,14 +1,13 @@
 #include "ui/notes/NoteAlarm.h"
 
-#include <QFrame>
 #include <QLabel>
-#include <QToolButton>
 
 #include "core/dates/Clock.h"
 #include "core/notes/AlarmRules.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Screen.h"
 #include "ui/common/TextCodec.h"
+#include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteGeometry.h"
 #include "ui/notes/TFormSetAlarma.h"
 #include "ui/widgets/PanelColor.h"
@@ -31,9 +30,8 @@ void NoteAlarm::Set(TDateTime time) {
     firstRing_ = true;
   } else {
     time_ = kNoAlarm;
-    signs_.button->setToolTip(ToQ(kNoAlarmHint));
     timer_.stop();
-    signs_.frame->hide();
+    signs_.column->SetAlarmSign(false, ToQ(kNoAlarmHint));
     SetPanelColor(*signs_.closePanel, kNoAlarmPanelColor);
   }
   emit changed();
@@ -46,8 +44,7 @@ void NoteAlarm::ShowLoaded(TDateTime time) {
 void NoteAlarm::ShowSigns(TDateTime time, const QString& hint) {
   time_ = time;
   timer_.start();
-  signs_.button->setToolTip(hint);
-  signs_.frame->show();
+  signs_.column->SetAlarmSign(true, hint);
   SetPanelColor(*signs_.closePanel, kAlarmSetPanelColor);
 }
 

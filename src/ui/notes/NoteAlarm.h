@@ -12,24 +12,22 @@
 #include "core/dates/Utildate.h"
 #include "core/options/ColorText.h"
 
-class QFrame;
 class QLabel;
-class QToolButton;
 class QWidget;
 
 namespace rz {
 
 struct AppState;
+class NoteButtonColumn;
 
 class NoteAlarm : public QObject {
   Q_OBJECT
 
  public:
   struct Signs {
-    QLabel* caption;      // blinks while the alarm rings
-    QWidget* closePanel;  // red while an alarm is set
-    QToolButton* button;  // its hint tells the alarm
-    QFrame* frame;        // shown behind the button while an alarm is set
+    QLabel* caption;           // blinks while the alarm rings
+    QWidget* closePanel;       // red while an alarm is set
+    NoteButtonColumn* column;  // its alarm button shows the alarm
   };
   NoteAlarm(QWidget& note, const Signs& signs, const AppState& state);
 

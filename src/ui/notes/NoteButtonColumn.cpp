@@ -9,6 +9,7 @@
 
 #include "core/options/ColorText.h"
 #include "ui/widgets/ButtonPictures.h"
+#include "ui/widgets/ObjectName.h"
 #include "ui/widgets/PanelColor.h"
 #include "ui/widgets/THighButton.h"
 
@@ -28,7 +29,7 @@ NoteButtonColumn::NoteButtonColumn(const DesignScale& scale, QWidget* parent)
   setObjectName(QStringLiteral("Panelbotones"));
   SetPanelColor(*this, kColumnColor);
 
-  ScrollBox1 = new QScrollArea(this);
+  ScrollBox1 = Named(new QScrollArea(this), "ScrollBox1");
   ScrollBox1->setFrameShape(QFrame::NoFrame);
   ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -40,63 +41,101 @@ NoteButtonColumn::NoteButtonColumn(const DesignScale& scale, QWidget* parent)
   content_->resize(scale_(kDesignedContentWidth), ContentHeight());
   ScrollBox1->setWidget(content_);
 
-  Shape1 = new QWidget(this);
+  Shape1 = Named(new QWidget(this), "Shape1");
   SetPanelColor(*Shape1, kLineColor);
 
+  BuildButtons();
+}
+
+// Each button goes straight to the column's signal for it; the order is the
+// column's order from top to bottom.
+void NoteButtonColumn::BuildButtons() {
   const QColor ink(0x20, 0x30, 0x60);
-  SpeedButton2 = AddButton({1, 1, 21, 22}, QStringLiteral("Eliminar Rezur"),
-                           QStringLiteral("\u2715"), QColor(0xB0, 0x10, 0x10));
-  BtnTitulo =
-      AddButton({1, 25, 20, 18}, QStringLiteral("T\u00EDtulo Rezur"), QStringLiteral("T"), ink);
-  BtnFont = AddButton({0, 46, 20, 18}, QStringLiteral("Cambiar el tipo de letra"),
-                      QStringLiteral("A"), ink);
-  BtnEncrip = AddButton({0, 64, 20, 18}, QStringLiteral("Encriptar"), QStringLiteral("E"), ink);
+  const QColor red(0xB0, 0x10, 0x10);
+  const auto clicks = [this](QToolButton* button, void (NoteButtonColumn::*signal)()) {
+    connect(button, &QToolButton::clicked, this, signal);
+  };
+  clicks(AddButton("SpeedButton2", {1, 1, 21, 22}, QStringLiteral("Eliminar Rezur"),
+                   QStringLiteral("\u2715"), red),
+         &NoteButtonColumn::deleteClicked);
+  BtnTitulo = AddButton("BtnTitulo", {1, 25, 20, 18}, QStringLiteral("T\u00EDtulo Rezur"),
+                        QStringLiteral("T"), ink);
+  clicks(BtnTitulo, &NoteButtonColumn::titleClicked);
+  clicks(AddButton("BtnFont", {0, 46, 20, 18}, QStringLiteral("Cambiar el tipo de letra"),
+                   QStringLiteral("A"), ink),
+         &NoteButtonColumn::fontClicked);
+  BtnEncrip = AddButton("BtnEncrip", {0, 64, 20, 18}, QStringLiteral("Encriptar"),
+                        QStringLiteral("E"), ink);
   BtnEncrip->setCheckable(true);
   BtnEncrip->hide();
+  connect(BtnEncrip, &QToolButton::clicked, this, &NoteButtonColumn::encryptionClicked);
   ShapeAlarma = AddAlarmShape({0, 84, 21, 22});
-  BtnAlarma = AddButton({0, 87, 19, 17}, QStringLiteral("Fijar Alarma"), QStringLiteral("\u25D4"),
-                        QColor(0xB0, 0x10, 0x10));
-  HighButtonColorDefecto = AddSwitch(
-      {0, 108, 20, 8}, QStringLiteral("Bascular entre Color por Defecto y \u00FAltimo usado"),
-      kNoteYellow, kNoteYellow);
+  BtnAlarma = AddButton("BtnAlarma", {0, 87, 19, 17}, QStringLiteral("Fijar Alarma"),
+                        QStringLiteral("\u25D4"), red);
+  clicks(BtnAlarma, &NoteButtonColumn::alarmClicked);
+  HighButtonColorDefecto =
+      AddSwitch("HighButtonColorDefecto", {0, 108, 20, 8},
+                QStringLiteral("Bascular entre Color por Defecto y \u00FAltimo usado"), kNoteYellow,
+                kNoteYellow);
   HighButtonColorDefecto->SetBevelInner(THighButton::Bevel::Lowered);
-  Btncolor = AddButton({0, 117, 20, 18}, QStringLiteral("Cambiar Color del rezur"),
-                       QStringLiteral("\u25A0"), QColor(0xC0, 0x20, 0xA0));
-  BtnFecha = AddButton({0, 137, 20, 18}, QStringLiteral("Asignar a una fecha"),
-                       QStringLiteral("31"), QColor(0x10, 0x70, 0x20));
-  BtnOpenOnlyCalen = AddSwitch(
-      {0, 156, 20, 6}, QStringLiteral("Abrir solo desde calendario On/Off"), clNavy, clAqua);
-  SpeedButton1 = AddButton({0, 164, 20, 18}, QStringLiteral("Seleccionar Todo"),
-                           QStringLiteral("\u25A3"), ink);
-  BtnCopiar =
-      AddButton({0, 183, 20, 18}, QStringLiteral("Copiar Texto"), QStringLiteral("\u2750"), ink);
-  BtnPegar =
-      AddButton({0, 203, 20, 18}, QStringLiteral("Pegar Texto"), QStringLiteral("\u21E9"), ink);
-  BtnCortar = AddButton({0, 224, 20, 18}, QStringLiteral("Cortar"), QStringLiteral("\u2702"), ink);
-  BtnUndo = AddButton({0, 244, 20, 18}, QStringLiteral("Deshacer"), QStringLiteral("\u21B6"), ink);
-  Btnsort = AddButton({0, 263, 20, 18}, QStringLiteral("Ordenar l\u00EDneas de Texto Seleccionado"),
-                      QStringLiteral("\u21C5"), ink);
-  BtnPrint = AddButton({0, 285, 20, 18}, QStringLiteral("Imprimir"), QStringLiteral("\u25A4"), ink);
-  BtnAbirFichero = AddButton({0, 306, 20, 18}, QStringLiteral("Abrir Fichero de texto"),
-                             QStringLiteral("\u2193"), ink);
-  BtnGuardarFichero = AddButton({0, 326, 20, 18}, QStringLiteral("Guardar en Fichero de texto"),
-                                QStringLiteral("\u2191"), ink);
-  BtnCorreo = AddButton({0, 349, 20, 18}, QStringLiteral("Enviar por Correo"),
-                        QStringLiteral("\u2709"), ink);
+  connect(HighButtonColorDefecto, &THighButton::OnClick, this,
+          &NoteButtonColumn::colorToggleClicked);
+  clicks(AddButton("Btncolor", {0, 117, 20, 18}, QStringLiteral("Cambiar Color del rezur"),
+                   QStringLiteral("\u25A0"), QColor(0xC0, 0x20, 0xA0)),
+         &NoteButtonColumn::paletteClicked);
+  clicks(AddButton("BtnFecha", {0, 137, 20, 18}, QStringLiteral("Asignar a una fecha"),
+                   QStringLiteral("31"), QColor(0x10, 0x70, 0x20)),
+         &NoteButtonColumn::dateClicked);
+  BtnOpenOnlyCalen =
+      AddSwitch("BtnOpenOnlyCalen", {0, 156, 20, 6},
+                QStringLiteral("Abrir solo desde calendario On/Off"), clNavy, clAqua);
+  connect(BtnOpenOnlyCalen, &THighButton::OnClick, this, &NoteButtonColumn::calendarOnlyClicked);
+  clicks(AddButton("SpeedButton1", {0, 164, 20, 18}, QStringLiteral("Seleccionar Todo"),
+                   QStringLiteral("\u25A3"), ink),
+         &NoteButtonColumn::selectAllClicked);
+  clicks(AddButton("BtnCopiar", {0, 183, 20, 18}, QStringLiteral("Copiar Texto"),
+                   QStringLiteral("\u2750"), ink),
+         &NoteButtonColumn::copyClicked);
+  clicks(AddButton("BtnPegar", {0, 203, 20, 18}, QStringLiteral("Pegar Texto"),
+                   QStringLiteral("\u21E9"), ink),
+         &NoteButtonColumn::pasteClicked);
+  clicks(AddButton("BtnCortar", {0, 224, 20, 18}, QStringLiteral("Cortar"),
+                   QStringLiteral("\u2702"), ink),
+         &NoteButtonColumn::cutClicked);
+  clicks(AddButton("BtnUndo", {0, 244, 20, 18}, QStringLiteral("Deshacer"),
+                   QStringLiteral("\u21B6"), ink),
+         &NoteButtonColumn::undoClicked);
+  clicks(AddButton("Btnsort", {0, 263, 20, 18},
+                   QStringLiteral("Ordenar l\u00EDneas de Texto Seleccionado"),
+                   QStringLiteral("\u21C5"), ink),
+         &NoteButtonColumn::sortClicked);
+  clicks(AddButton("BtnPrint", {0, 285, 20, 18}, QStringLiteral("Imprimir"),
+                   QStringLiteral("\u25A4"), ink),
+         &NoteButtonColumn::printClicked);
+  clicks(AddButton("BtnAbirFichero", {0, 306, 20, 18}, QStringLiteral("Abrir Fichero de texto"),
+                   QStringLiteral("\u2193"), ink),
+         &NoteButtonColumn::openFileClicked);
+  clicks(AddButton("BtnGuardarFichero", {0, 326, 20, 18},
+                   QStringLiteral("Guardar en Fichero de texto"), QStringLiteral("\u2191"), ink),
+         &NoteButtonColumn::saveFileClicked);
+  clicks(AddButton("BtnCorreo", {0, 349, 20, 18}, QStringLiteral("Enviar por Correo"),
+                   QStringLiteral("\u2709"), ink),
+         &NoteButtonColumn::mailClicked);
 }
 
 // designed: left, top, width, height at 120 pixels per inch.
-QToolButton* NoteButtonColumn::AddButton(QRect designed, const QString& hint, const QString& glyph,
-                                         const QColor& ink) {
-  return GlyphButton(content_,
-                     QRect(scale_(designed.x()), scale_(designed.y()), scale_(designed.width()),
-                           scale_(designed.height())),
-                     hint, glyph, ink);
+QToolButton* NoteButtonColumn::AddButton(const char* name, QRect designed, const QString& hint,
+                                         const QString& glyph, const QColor& ink) {
+  return Named(GlyphButton(content_,
+                           QRect(scale_(designed.x()), scale_(designed.y()),
+                                 scale_(designed.width()), scale_(designed.height())),
+                           hint, glyph, ink),
+               name);
 }
 
-THighButton* NoteButtonColumn::AddSwitch(QRect designed, const QString& hint, uint32_t upColor,
-                                         uint32_t downColor) {
-  auto* button = new THighButton(content_);
+THighButton* NoteButtonColumn::AddSwitch(const char* name, QRect designed, const QString& hint,
+                                         uint32_t upColor, uint32_t downColor) {
+  auto* button = Named(new THighButton(content_), name);
   button->setGeometry(scale_(designed.x()), scale_(designed.y()), scale_(designed.width()),
                       scale_(designed.height()));
   button->setCursor(Qt::PointingHandCursor);
@@ -107,7 +146,7 @@ THighButton* NoteButtonColumn::AddSwitch(QRect designed, const QString& hint, ui
 }
 
 QFrame* NoteButtonColumn::AddAlarmShape(QRect designed) {
-  auto* shape = new QFrame(content_);
+  auto* shape = Named(new QFrame(content_), "ShapeAlarma");
   shape->setGeometry(scale_(designed.x()), scale_(designed.y()), scale_(designed.width()),
                      scale_(designed.height()));
   shape->setStyleSheet(
@@ -129,5 +168,29 @@ void NoteButtonColumn::Arrange() {
   ScrollBox1->setGeometry(0, 0, width() - 1, height());
   Shape1->setGeometry(width() - 1, 0, 1, height());
 }
+
+int NoteButtonColumn::ScrollBoxWidth() const { return ScrollBox1->width(); }
+
+void NoteButtonColumn::SetButtonsVisible(bool visible) { ScrollBox1->setVisible(visible); }
+
+void NoteButtonColumn::SetAlarmSign(bool set, const QString& hint) {
+  BtnAlarma->setToolTip(hint);
+  ShapeAlarma->setVisible(set);
+}
+
+void NoteButtonColumn::SetEncryptedMark(bool encrypted) { BtnEncrip->setChecked(encrypted); }
+
+bool NoteButtonColumn::CalendarOnly() const {
+  return BtnOpenOnlyCalen->BevelOuter() == THighButton::Bevel::Lowered;
+}
+
+void NoteButtonColumn::SetCalendarOnly(bool on) {
+  BtnOpenOnlyCalen->SetBevelOuter(on ? THighButton::Bevel::Lowered : THighButton::Bevel::Raised);
+  BtnOpenOnlyCalen->SetUpColor(on ? clRed : clNavy);
+}
+
+TColor NoteButtonColumn::OfferedColor() const { return HighButtonColorDefecto->UpColor(); }
+
+void NoteButtonColumn::SetOfferedColor(TColor color) { HighButtonColorDefecto->SetUpColor(color); }
 
 }  // namespace rz

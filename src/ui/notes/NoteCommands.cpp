@@ -1,7 +1,5 @@
 #include "ui/notes/NoteCommands.h"
 
-#include <QToolButton>
-
 #include "core/notes/AlarmRules.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
@@ -9,7 +7,6 @@
 #include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/TFormColores.h"
 #include "ui/notes/TFormNewRezur.h"
-#include "ui/widgets/THighButton.h"
 
 namespace rz {
 namespace {
@@ -24,14 +21,14 @@ NoteCommands::NoteCommands(TFormNewRezur& note, const AppState& state, NoteButto
   deleteDelay_.setSingleShot(true);
   deleteDelay_.setInterval(kDeleteWaitMs);
   connect(&deleteDelay_, &QTimer::timeout, this, &NoteCommands::FinishDelete);
-  connect(column.SpeedButton2, &QToolButton::clicked, this, &NoteCommands::SpeedButton2Click);
-  connect(column.BtnTitulo, &QToolButton::clicked, this, &NoteCommands::BtnTituloClick);
-  connect(column.BtnFont, &QToolButton::clicked, this, &NoteCommands::BtnFontClick);
-  connect(column.BtnEncrip, &QToolButton::clicked, this, &NoteCommands::BtnEncripClick);
-  connect(column.HighButtonColorDefecto, &THighButton::OnClick, this,
+  connect(&column, &NoteButtonColumn::deleteClicked, this, &NoteCommands::SpeedButton2Click);
+  connect(&column, &NoteButtonColumn::titleClicked, this, &NoteCommands::BtnTituloClick);
+  connect(&column, &NoteButtonColumn::fontClicked, this, &NoteCommands::BtnFontClick);
+  connect(&column, &NoteButtonColumn::encryptionClicked, this, &NoteCommands::BtnEncripClick);
+  connect(&column, &NoteButtonColumn::colorToggleClicked, this,
           &NoteCommands::HighButtonColorDefectoClick);
-  connect(column.Btncolor, &QToolButton::clicked, this, &NoteCommands::BtncolorClick);
-  connect(column.BtnOpenOnlyCalen, &THighButton::OnClick, this,
+  connect(&column, &NoteButtonColumn::paletteClicked, this, &NoteCommands::BtncolorClick);
+  connect(&column, &NoteButtonColumn::calendarOnlyClicked, this,
           &NoteCommands::BtnOpenOnlyCalenClick);
 }
 
@@ -53,7 +50,7 @@ void NoteCommands::BtnOpenOnlyCalenClick() {
   note_.SetOpenOnlyFromCalendar(!note_.IsOpenOnlyFromCalendar());
 }
 
-void NoteCommands::BtnEncripClick() { note_.SetEncrypted(column_.BtnEncrip->isChecked()); }
+void NoteCommands::BtnEncripClick(bool checked) { note_.SetEncrypted(checked); }
 
 void NoteCommands::BtncolorClick() {
   auto* palette = new TFormColores(state_.store.Options(), &note_);
@@ -67,16 +64,14 @@ void NoteCommands::BtncolorClick() {
 
 void NoteCommands::ApplyPaletteColor(TColor color) {
   note_.SetMemoColor(color);
-  column_.HighButtonColorDefecto->SetUpColor(kNoteYellow);
+  column_.SetOfferedColor(kNoteYellow);
 }
 
-// The toggle's up colour is the colour a click gives the text area.
 void NoteCommands::HighButtonColorDefectoClick() {
-  THighButton& toggle = *column_.HighButtonColorDefecto;
-  const TColor offered = toggle.UpColor();
+  const TColor offered = column_.OfferedColor();
   const TColor shown = note_.MemoColor();
   if (shown == kNoteYellow && offered == kNoteYellow) return;
-  toggle.SetUpColor(shown);
+  column_.SetOfferedColor(shown);
   note_.SetMemoColor(shown == kNoteYellow ? offered : kNoteYellow);
 }
 

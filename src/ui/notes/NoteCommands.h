@@ -29,7 +29,7 @@ class NoteCommands : public QObject {
   void BtnTituloClick();
   void BtnFontClick();
   void BtnOpenOnlyCalenClick();
-  void BtnEncripClick();
+  void BtnEncripClick(bool checked);
   void BtncolorClick();
   void HighButtonColorDefectoClick();
   void SpeedButton2Click();

@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTextBlock>
-#include <QToolButton>
 #include <QUrl>
 
 #include <algorithm>
@@ -53,15 +52,15 @@ std::string WithCrLf(const std::string& text) {
 NoteEditCommands::NoteEditCommands(TFormNewRezur& note, NoteDates& dates, NoteButtonColumn& column,
                                    QPlainTextEdit& memo)
     : QObject(&note), note_(note), dates_(dates), memo_(memo) {
-  connect(column.SpeedButton1, &QToolButton::clicked, &memo, &QPlainTextEdit::selectAll);
-  connect(column.BtnCopiar, &QToolButton::clicked, &memo, &QPlainTextEdit::copy);
-  connect(column.BtnPegar, &QToolButton::clicked, &memo, &QPlainTextEdit::paste);
-  connect(column.BtnCortar, &QToolButton::clicked, &memo, &QPlainTextEdit::cut);
-  connect(column.BtnUndo, &QToolButton::clicked, &memo, &QPlainTextEdit::undo);
-  connect(column.Btnsort, &QToolButton::clicked, this, [this] { SortSelectedLines(memo_); });
-  connect(column.BtnAbirFichero, &QToolButton::clicked, this,
+  connect(&column, &NoteButtonColumn::selectAllClicked, &memo, &QPlainTextEdit::selectAll);
+  connect(&column, &NoteButtonColumn::copyClicked, &memo, &QPlainTextEdit::copy);
+  connect(&column, &NoteButtonColumn::pasteClicked, &memo, &QPlainTextEdit::paste);
+  connect(&column, &NoteButtonColumn::cutClicked, &memo, &QPlainTextEdit::cut);
+  connect(&column, &NoteButtonColumn::undoClicked, &memo, &QPlainTextEdit::undo);
+  connect(&column, &NoteButtonColumn::sortClicked, this, [this] { SortSelectedLines(memo_); });
+  connect(&column, &NoteButtonColumn::openFileClicked, this,
           &NoteEditCommands::BtnAbirFicheroClick);
-  connect(column.BtnGuardarFichero, &QToolButton::clicked, this,
+  connect(&column, &NoteButtonColumn::saveFileClicked, this,
           &NoteEditCommands::BtnGuardarFicheroClick);
   BuildMenu();
   // A file dropped on the text would otherwise go in as its path.

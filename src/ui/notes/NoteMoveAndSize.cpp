@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QTimer>
 #include <QWindow>
 
@@ -41,7 +40,7 @@ NoteMoveAndSize::NoteMoveAndSize(TFormNewRezur& note, AppState& state, NoteManag
 }
 
 QSize NoteMoveAndSize::MinimumSize() const {
-  return {column_.ScrollBox1->width() + 100, caption_.height() + 100};
+  return {column_.ScrollBoxWidth() + 100, caption_.height() + 100};
 }
 
 bool NoteMoveAndSize::eventFilter(QObject* watched, QEvent* event) {

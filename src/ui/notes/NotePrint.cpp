@@ -2,16 +2,16 @@
 
 #include <QPlainTextEdit>
 #include <QTextDocument>
-#include <QToolButton>
 
+#include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/TFormNewRezur.h"
 #include "ui/notes/TQuickReportRezur.h"
 
 namespace rz {
 
-NotePrint::NotePrint(TFormNewRezur& note, QToolButton& button, QPlainTextEdit& memo)
+NotePrint::NotePrint(TFormNewRezur& note, NoteButtonColumn& column, QPlainTextEdit& memo)
     : QObject(&note), note_(note), memo_(memo) {
-  connect(&button, &QToolButton::clicked, this, &NotePrint::BtnPrintClick);
+  connect(&column, &NoteButtonColumn::printClicked, this, &NotePrint::BtnPrintClick);
 }
 
 // The text's paragraphs print as its lines, whatever the note window wraps.

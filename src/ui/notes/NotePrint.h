@@ -4,17 +4,17 @@
 #include <QObject>
 
 class QPlainTextEdit;
-class QToolButton;
 
 namespace rz {
 
+class NoteButtonColumn;
 class TFormNewRezur;
 
 class NotePrint : public QObject {
   Q_OBJECT
 
  public:
-  NotePrint(TFormNewRezur& note, QToolButton& button, QPlainTextEdit& memo);
+  NotePrint(TFormNewRezur& note, NoteButtonColumn& column, QPlainTextEdit& memo);
 
  private:
   void BtnPrintClick();

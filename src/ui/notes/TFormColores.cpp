@@ -10,6 +10,7 @@
 #include "ui/common/TextCodec.h"
 #include "ui/widgets/ColorValue.h"
 #include "ui/widgets/DesignScale.h"
+#include "ui/widgets/ObjectName.h"
 #include "ui/widgets/THighButton.h"
 
 namespace rz {
@@ -54,15 +55,16 @@ TFormColores::TFormColores(OptionsFile options, QWidget* parent)
 }
 
 void TFormColores::BuildTopRow() {
-  Panel1 = new QWidget(this);
+  Panel1 = Named(new QWidget(this), "Panel1");
   Panel1->setGeometry(0, 0, width(), scale_(kTopRowHeight));
-  SpeedButton1 = new QToolButton(Panel1);
+  SpeedButton1 = Named(new QToolButton(Panel1), "SpeedButton1");
   SpeedButton1->setText(QStringLiteral("Otros..."));
   SpeedButton1->setAutoRaise(true);
   SpeedButton1->setGeometry(scale_(3), 0, scale_(66), scale_(27));
   connect(SpeedButton1, &QToolButton::clicked, this, &TFormColores::SpeedButton1Click);
-  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                            QStringLiteral("Cancelar"), Panel1);
+  BitBtn1 = Named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                  QStringLiteral("Cancelar"), Panel1),
+                  "BitBtn1");
   BitBtn1->setGeometry(scale_(352), 0, scale_(103), scale_(29));
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -93,8 +95,7 @@ void TFormColores::BuildFixedRows() {
 void TFormColores::BuildUserRow() {
   int top = kTopRowHeight;
   for (int height : kFixedRowHeights) top += height;
-  Panel6 = new QWidget(this);
-  Panel6->setObjectName(QStringLiteral("Panel6"));
+  Panel6 = Named(new QWidget(this), "Panel6");
   Panel6->setGeometry(0, scale_(top), width(), height() - scale_(top));
   Panel6->setToolTip(QStringLiteral("boton Derecho, almacena color // Izquierdo Seleciona"));
   for (int n = 1; n <= kUserColorCount; ++n) {

@@ -2,7 +2,8 @@
 // The colour palette of a note's text area: 32 fixed colours, eight colours
 // of the user's own kept in the options file, and the system colour dialog
 // for any other. The swatches holding the current colour read "Actual".
-// Laid out as designed at 120 pixels per inch and scaled to the screen.
+// Laid out as designed at 120 pixels per inch and scaled to the screen; its
+// controls carry their designed names as object names, for tests to find.
 #include <QDialog>
 
 #include <array>
@@ -49,14 +50,6 @@ class TFormColores : public QDialog {
   // "Actual" on every swatch that offers the selected colour.
   void MarkCurrentColor();
 
-  QWidget* Panel1;
-  QToolButton* SpeedButton1;
-  QPushButton* BitBtn1;
-  std::array<QWidget*, 4> FixedRows{};  // Panel2 to Panel5
-  QWidget* Panel6;
-  std::array<THighButton*, kFixedColorCount> FixedSwatches{};
-  std::array<THighButton*, kUserColorCount> UserSwatches{};  // HighButton001 to HighButton008
-
  private:
   void BuildTopRow();
   void BuildFixedRows();
@@ -72,6 +65,14 @@ class TFormColores : public QDialog {
   const DesignScale scale_;
   OptionsFile options_;
   TColor selectedColor_ = kNoteYellow;
+
+  QWidget* Panel1;
+  QToolButton* SpeedButton1;
+  QPushButton* BitBtn1;
+  std::array<QWidget*, 4> FixedRows{};  // Panel2 to Panel5
+  QWidget* Panel6;
+  std::array<THighButton*, kFixedColorCount> FixedSwatches{};  // HighButton1 to HighButton32
+  std::array<THighButton*, kUserColorCount> UserSwatches{};    // HighButton001 to HighButton008
 };
 
 }  // namespace rz

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QToolButton>
 
 #include <algorithm>
@@ -27,22 +26,15 @@
 #include "ui/notes/NoteCommands.h"
 #include "ui/notes/NoteEditCommands.h"
 #include "ui/notes/NoteGeometry.h"
+#include "ui/notes/NoteLayout.h"
 #include "ui/notes/NoteMoveAndSize.h"
 #include "ui/notes/NotePrint.h"
 #include "ui/notes/NoteTextArea.h"
-#include "ui/widgets/ButtonPictures.h"
-#include "ui/widgets/CaptionLabel.h"
-#include "ui/widgets/ColorValue.h"
-#include "ui/widgets/ObjectName.h"
-#include "ui/widgets/PanelColor.h"
-#include "ui/widgets/THighButton.h"
 
 namespace rz {
 namespace {
 
 constexpr char kStampPattern[] = "dd/mmm/yy   hh:mm:ss";
-
-const QString kMoveHint = QStringLiteral("Clic y arrastrar MOVER / Doble Clic OCULTAR");
 
 QString Formatted(std::string_view pattern, TDateTime value) {
   return ToQ(FormatDateTime(pattern, value));
@@ -67,107 +59,35 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner)
   setMouseTracking(true);  // a new note follows the pointer before any button is pressed
   resize(200, 350);
 
-  BuildCaption();
-  BuildMemoPanel();
-  alarm_ = new NoteAlarm(
-      *this, {PanelCaption, PanelCerrarRezur, Panelbotones->BtnAlarma, Panelbotones->ShapeAlarma},
-      state_);
+  layout_ = std::make_unique<NoteLayout>(*this, scale_);
+  NoteButtonColumn& column = layout_->Column();
+  QPlainTextEdit& memo = layout_->Memo();
+  text_ = std::make_unique<NoteTextArea>(memo);
+  SetMemoColor(kNoteYellow);
+  connect(&memo, &QPlainTextEdit::textChanged, this, [this] { MarkChanged(NoteStep::Text); });
+  connect(&layout_->CloseButton(), &QToolButton::clicked, this, &TFormNewRezur::BtnCerrarClick);
+  connect(&layout_->SizeButton(), &QToolButton::clicked, this, [this] { moving_->ToggleSmall(); });
+  alarm_ = new NoteAlarm(*this, {&layout_->Caption(), &layout_->ClosePanel(), &column}, state_);
   connect(alarm_, &NoteAlarm::changed, this, [this] { MarkChanged(NoteStep::Alarm); });
   connect(alarm_, &NoteAlarm::toolbarStripColorChanged, this,
           &TFormNewRezur::toolbarStripColorChanged);
-  connect(Panelbotones->BtnAlarma, &QToolButton::clicked, this,
+  connect(&column, &NoteButtonColumn::alarmClicked, this,
           [this] { alarm_->ButtonClicked(noteDate_); });
-  moving_ = new NoteMoveAndSize(*this, state_, owner_, *PanelCaption, *Memo1, *Panelbotones);
-  commands_ = new NoteCommands(*this, state_, *Panelbotones, *alarm_);
-  mail_ = new NoteMail(*this, state_, *Panelbotones->BtnCorreo, *Memo1);
-  print_ = new NotePrint(*this, *Panelbotones->BtnPrint, *Memo1);
-  editing_ = new NoteEditCommands(*this, dates_, *Panelbotones, *Memo1);
-  dateCommand_ = new NoteDateCommand(*this, dates_, *Panelbotones->BtnFecha);
+  moving_ = new NoteMoveAndSize(*this, state_, owner_, layout_->Caption(), memo, column);
+  commands_ = new NoteCommands(*this, state_, column, *alarm_);
+  mail_ = new NoteMail(*this, state_, column, memo);
+  print_ = new NotePrint(*this, column, memo);
+  editing_ = new NoteEditCommands(*this, dates_, column, memo);
+  dateCommand_ = new NoteDateCommand(*this, dates_, column);
   SetNoteDate(Today());
-  Panelbotones->setVisible(state_.options.noteButtonsVisible);
+  column.setVisible(state_.options.noteButtonsVisible);
   AlignControls();
 }
 
 // Nothing is saved here: the owner saves every note before it destroys it.
 TFormNewRezur::~TFormNewRezur() = default;
 
-void TFormNewRezur::BuildCaption() {
-  PanelCaption = Named(new CaptionLabel(this), "PanelCaption");
-  PanelCaption->setTextFormat(Qt::PlainText);
-  PanelCaption->setAlignment(Qt::AlignCenter);
-  PanelCaption->setToolTip(kMoveHint);
-  SetPanelColor(*PanelCaption, clLime);
-
-  PanelCerrarRezur = Named(new QWidget(PanelCaption), "PanelCerrarRezur");
-  PanelCerrarRezur->setGeometry(0, 0, scale_(40), scale_(18));
-  const auto captionButton = [this](int left, const QString& hint, const QString& glyph) {
-    return GlyphButton(PanelCerrarRezur, QRect(scale_(left), 0, scale_(17), scale_(18)), hint,
-                       glyph, QColor(0x20, 0x30, 0x60));
-  };
-  BtnCerrar = Named(captionButton(1, QStringLiteral("Cerrar este rezur"), QStringLiteral("\u2715")),
-                    "BtnCerrar");
-  BtnMaxMin =
-      Named(captionButton(20, QStringLiteral("Peque\u00F1o Grande"), QStringLiteral("\u2195")),
-            "BtnMaxMin");
-  connect(BtnCerrar, &QToolButton::clicked, this, &TFormNewRezur::BtnCerrarClick);
-  connect(BtnMaxMin, &QToolButton::clicked, this, [this] { moving_->ToggleSmall(); });
-}
-
-void TFormNewRezur::BuildMemoPanel() {
-  PanelMemo = Named(new QFrame(this), "PanelMemo");
-  PanelMemo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  PanelMemo->setLineWidth(1);
-
-  // The text area comes first so that it, not a switch of the column, takes
-  // the keyboard when the note is activated.
-  Memo1 = Named(new QPlainTextEdit(PanelMemo), "Memo1");
-  text_ = std::make_unique<NoteTextArea>(*Memo1);
-  Memo1->setFrameShape(QFrame::NoFrame);
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setFont(scale_.Font(QStringLiteral("Arial"), 15));
-  Memo1->setToolTip(QStringLiteral(
-      "Doble Clic Tama\u00F1o On / Off.\nBtn Izq pulsado y arrastrar cambia Tama\u00F1o"));
-  Memo1->setPlainText(QStringLiteral("\n"));
-  Memo1->viewport()->setMouseTracking(true);
-  Memo1->setFocus();
-  SetMemoColor(kNoteYellow);
-  connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { MarkChanged(NoteStep::Text); });
-
-  LabelShowEncripted =
-      Named(new QLabel(QStringLiteral("Encriptado"), PanelMemo), "LabelShowEncripted");
-  LabelShowEncripted->setAlignment(Qt::AlignCenter);
-  LabelShowEncripted->setFont(scale_.Font(QStringLiteral("Arial"), 17, true));
-  SetPanelColor(*LabelShowEncripted, clRed);
-  QPalette white = LabelShowEncripted->palette();
-  white.setColor(QPalette::WindowText, Qt::white);
-  LabelShowEncripted->setPalette(white);
-  LabelShowEncripted->hide();
-
-  Panelbotones = new NoteButtonColumn(scale_, PanelMemo);
-}
-
-int TFormNewRezur::CaptionHeight() const { return scale_(18); }
-
-// Caption strip on top, then the sunken text panel: the "Encriptado" label
-// across its top, the button column at its left, the text area in the rest.
-// The column's width follows the height at every size change.
-void TFormNewRezur::AlignControls() {
-  const int caption = CaptionHeight();
-  PanelCaption->setGeometry(0, 0, width(), caption);
-  PanelMemo->setGeometry(0, caption, width(), std::max(0, height() - caption));
-  QRect inside = PanelMemo->contentsRect();
-  if (!LabelShowEncripted->isHidden()) {
-    LabelShowEncripted->setGeometry(inside.x(), inside.y(), inside.width(), scale_(19));
-    inside.setTop(inside.top() + scale_(19));
-  }
-  const int column = Panelbotones->RuleWidth(inside.height());
-  Panelbotones->setGeometry(inside.x(), inside.y(), column, inside.height());
-  Panelbotones->Arrange();
-  if (IsButtonColumnShown()) inside.setLeft(inside.left() + column);
-  Memo1->setGeometry(inside);
-}
+void TFormNewRezur::AlignControls() { layout_->Align(); }
 
 void TFormNewRezur::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -189,7 +109,7 @@ bool TFormNewRezur::PositionRemembered() const { return moving_->PositionRemembe
 
 bool TFormNewRezur::IsBlinking() const { return alarm_->IsBlinking(); }
 
-QString TFormNewRezur::Title() const { return PanelCaption->text(); }
+QString TFormNewRezur::Title() const { return layout_->Caption().text(); }
 
 std::string TFormNewRezur::MemoText() const { return text_->Text(); }
 
@@ -208,15 +128,13 @@ void TFormNewRezur::InitNewNote() {
 }
 
 void TFormNewRezur::SetTitle(const QString& title) {
-  PanelCaption->setToolTip(QStringLiteral("T\u00EDtulo= ") + title + QStringLiteral("\n\n") +
-                           kMoveHint);
-  PanelCaption->setText(title);
+  layout_->ShowTitle(title);
   MarkChanged(NoteStep::Title);
 }
 
 void TFormNewRezur::SetNoteDate(TDateTime date) {
   noteDate_ = date;
-  PanelCaption->setText(Formatted(kTitleDatePattern, date));
+  layout_->Caption().setText(Formatted(kTitleDatePattern, date));
   MarkChanged(NoteStep::NoteDate);
 }
 
@@ -229,14 +147,10 @@ void TFormNewRezur::AssignNoteDate(TDateTime date) {
   }
 }
 
-bool TFormNewRezur::IsOpenOnlyFromCalendar() const {
-  return Panelbotones->BtnOpenOnlyCalen->BevelOuter() == THighButton::Bevel::Lowered;
-}
+bool TFormNewRezur::IsOpenOnlyFromCalendar() const { return layout_->Column().CalendarOnly(); }
 
 void TFormNewRezur::SetOpenOnlyFromCalendar(bool on) {
-  THighButton& toggle = *Panelbotones->BtnOpenOnlyCalen;
-  toggle.SetBevelOuter(on ? THighButton::Bevel::Lowered : THighButton::Bevel::Raised);
-  toggle.SetUpColor(on ? clRed : clNavy);
+  layout_->Column().SetCalendarOnly(on);
   MarkChanged(NoteStep::OpenOnlyCalendar);
 }
 
@@ -249,7 +163,7 @@ void TFormNewRezur::SetEncrypted(bool encrypted) {
   } catch (const EWriteError& error) {
     ShowMessageBox(ErrorText(error), MessageType::Error, this);
   }
-  Panelbotones->BtnEncrip->setChecked(IsEncrypted());
+  layout_->Column().SetEncryptedMark(IsEncrypted());
   ShowText(CanShowText());
 }
 
@@ -262,12 +176,7 @@ bool TFormNewRezur::CanShowText() {
   }
 }
 
-void TFormNewRezur::ShowText(bool show) {
-  LabelShowEncripted->setVisible(!show);
-  Memo1->setVisible(show);
-  Panelbotones->ScrollBox1->setVisible(show);
-  AlignControls();
-}
+void TFormNewRezur::ShowText(bool show) { layout_->ShowText(show); }
 
 void TFormNewRezur::SetAlarm(TDateTime time) { alarm_->Set(time); }
 
@@ -298,7 +207,7 @@ void TFormNewRezur::ApplyLoaded(const NoteData& data, std::uint16_t steps) {
     SetMemoText(data.text);
   }
   if (Ran(steps, NoteStep::Alarm)) alarm_->ShowLoaded(data.alarmTime);
-  Panelbotones->BtnEncrip->setChecked(IsEncrypted());
+  layout_->Column().SetEncryptedMark(IsEncrypted());
   if (Ran(steps, NoteStep::Position)) ApplyLoadedPosition(data);
   if (Ran(steps, NoteStep::Font)) text_->ApplyStoredFont(data.fontString, data.fontStyleBits);
   if (Ran(steps, NoteStep::Color)) SetMemoColor(data.color);
@@ -364,7 +273,7 @@ QRect TFormNewRezur::PlaceWithoutColumnShift() const {
   QRect place = geometry();
   if (PositionRemembered()) place.moveTopLeft(moving_->RememberedPosition());
   if (IsButtonColumnShown() && !state_.options.noteButtonsVisible)
-    place.setLeft(place.left() + Panelbotones->width());
+    place.setLeft(place.left() + layout_->Column().width());
   return place;
 }
 
@@ -435,7 +344,7 @@ void TFormNewRezur::ShowButtonColumn() { moving_->ShowButtonColumn(); }
 
 void TFormNewRezur::HideButtonColumn() { moving_->HideButtonColumn(); }
 
-bool TFormNewRezur::IsButtonColumnShown() const { return !Panelbotones->isHidden(); }
+bool TFormNewRezur::IsButtonColumnShown() const { return !layout_->Column().isHidden(); }
 
 void TFormNewRezur::SetButtonColumnVisible(bool visible) {
   if (visible)
@@ -461,8 +370,8 @@ void TFormNewRezur::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (!isActiveWindow()) activateWindow();
-  Memo1->setFocus();
-  QCoreApplication::sendEvent(Memo1, event);
+  layout_->Memo().setFocus();
+  QCoreApplication::sendEvent(&layout_->Memo(), event);
 }
 
 }  // namespace rz

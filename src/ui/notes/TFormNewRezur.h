@@ -4,9 +4,9 @@
 // note is active. It keeps its whole state in its section of the notes file,
 // written each time the window closes and whenever its owner saves it.
 //
-// The window lays itself out and holds the note's state; its alarm, its
-// moving and sizing and its commands are classes of their own that it holds.
-// Its controls carry their designed names as object names, for tests to find.
+// The window holds the note's state; its controls and their places
+// (NoteLayout), its alarm, its moving and sizing and its commands are
+// classes of their own that it holds.
 #include <QWidget>
 
 #include <cstdint>
@@ -22,19 +22,14 @@
 #include "ui/calendar/NoteDates.h"
 #include "ui/widgets/DesignScale.h"
 
-class QFrame;
-class QLabel;
-class QPlainTextEdit;
-class QToolButton;
-
 namespace rz {
 
 struct AppState;
 class NoteAlarm;
-class NoteButtonColumn;
 class NoteCommands;
 class NoteDateCommand;
 class NoteEditCommands;
+class NoteLayout;
 class NoteMail;
 class NoteManager;
 class NoteMoveAndSize;
@@ -158,9 +153,6 @@ class TFormNewRezur : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void BuildCaption();
-  void BuildMemoPanel();
-  int CaptionHeight() const;
   void BtnCerrarClick();
   void FormActivate();
   void ApplyLoaded(const NoteData& data, std::uint16_t steps);
@@ -172,15 +164,7 @@ class TFormNewRezur : public QWidget {
   const DesignScale scale_;
   NoteSection section_;
 
-  QLabel* PanelCaption;
-  QWidget* PanelCerrarRezur;
-  QToolButton* BtnCerrar;
-  QToolButton* BtnMaxMin;
-  QFrame* PanelMemo;
-  QLabel* LabelShowEncripted;
-  NoteButtonColumn* Panelbotones;
-  QPlainTextEdit* Memo1;
-
+  std::unique_ptr<NoteLayout> layout_;
   std::unique_ptr<NoteTextArea> text_;
   NoteAlarm* alarm_;
   NoteMoveAndSize* moving_;

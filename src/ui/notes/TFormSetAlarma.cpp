@@ -16,6 +16,7 @@
 #include "ui/common/Dialogs.h"
 #include "ui/common/TextCodec.h"
 #include "ui/widgets/ColorValue.h"
+#include "ui/widgets/ObjectName.h"
 #include "ui/widgets/SpanishCalendar.h"
 
 namespace rz {
@@ -127,34 +128,36 @@ TFormSetAlarma::TFormSetAlarma(QWidget* parent) : QDialog(parent) {
 }
 
 void TFormSetAlarma::BuildButtonPanel() {
-  Panel1 = new QWidget(this);
+  Panel1 = Named(new QWidget(this), "Panel1");
   Panel1->setGeometry(0, 0, kClientWidth, kButtonPanelHeight);
-  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                            QStringLiteral("&Aceptar"), Panel1);
+  BitBtn1 = Named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                                  QStringLiteral("&Aceptar"), Panel1),
+                  "BitBtn1");
   BitBtn1->setGeometry(0, 0, 94, 33);
   BitBtn1->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-  BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                            QStringLiteral("&Cancelar"), Panel1);
+  BitBtn2 = Named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                  QStringLiteral("&Cancelar"), Panel1),
+                  "BitBtn2");
   BitBtn2->setGeometry(102, 0, 101, 33);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TFormSetAlarma::BuildPickerPanel() {
-  Panel2 = new QWidget(this);
+  Panel2 = Named(new QWidget(this), "Panel2");
   Panel2->setGeometry(0, kButtonPanelHeight, kClientWidth, kClientHeight - kButtonPanelHeight);
   Panel2->setAutoFillBackground(true);
   QPalette panel = Panel2->palette();
   panel.setColor(QPalette::Window, ToQColor(kPickerPanelColor));
   Panel2->setPalette(panel);
 
-  Label11 = new QLabel(QStringLiteral("Avisar el dia"), Panel2);
+  Label11 = Named(new QLabel(QStringLiteral("Avisar el dia"), Panel2), "Label11");
   Label11->move(13, 12);
-  Label2 = new QLabel(QStringLiteral("a las:"), Panel2);
+  Label2 = Named(new QLabel(QStringLiteral("a las:"), Panel2), "Label2");
   Label2->move(156, 12);
 
   const DateSettings& settings = DateSettings::Current();
-  DatePicker1 = new QDateEdit(Panel2);
+  DatePicker1 = Named(new QDateEdit(Panel2), "DatePicker1");
   DatePicker1->setGeometry(8, 32, 113, 27);
   DatePicker1->setFont(Arial(17));
   DatePicker1->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
@@ -163,12 +166,12 @@ void TFormSetAlarma::BuildPickerPanel() {
   DatePicker1->setCalendarPopup(true);
   DatePicker1->setCalendarWidget(new SpanishCalendar(DatePicker1));
 
-  TimePicker1 = new QTimeEdit(Panel2);
+  TimePicker1 = Named(new QTimeEdit(Panel2), "TimePicker1");
   TimePicker1->setGeometry(133, 32, 99, 27);
   TimePicker1->setFont(Arial(17));
   TimePicker1->setDisplayFormat(EditorFormat(settings.LongTimeFormat, settings));
 
-  BtnAnulaAlarma = new QToolButton(Panel2);
+  BtnAnulaAlarma = Named(new QToolButton(Panel2), "BtnAnulaAlarma");
   BtnAnulaAlarma->setText(QStringLiteral("Anular Alarma"));
   BtnAnulaAlarma->setGeometry(53, 76, 140, 24);
   BtnAnulaAlarma->setAutoRaise(true);

@@ -1,7 +1,8 @@
 #pragma once
 // The alarm dialog of a note: a date and a time of day, and the "Anular
 // Alarma" toggle that asks for the alarm to be switched off. Laid out in
-// pixels as designed, never scaled to the screen's resolution.
+// pixels as designed, never scaled to the screen's resolution. Its controls
+// carry their designed names as object names, for tests to find.
 #include <QDialog>
 
 #include "core/dates/Utildate.h"
@@ -33,6 +34,11 @@ class TFormSetAlarma : public QDialog {
   bool ShowAlarmTime(TDateTime dateTime);
   bool TakeChoice(TDateTime& dateTime, bool& cancelAlarm) const;
 
+ private:
+  void BuildButtonPanel();
+  void BuildPickerPanel();
+  void ShowInvalidAlarmMessage() const;
+
   QWidget* Panel1;
   QPushButton* BitBtn1;
   QPushButton* BitBtn2;
@@ -42,11 +48,6 @@ class TFormSetAlarma : public QDialog {
   QDateEdit* DatePicker1;
   QTimeEdit* TimePicker1;
   QToolButton* BtnAnulaAlarma;
-
- private:
-  void BuildButtonPanel();
-  void BuildPickerPanel();
-  void ShowInvalidAlarmMessage() const;
 };
 
 }  // namespace rz

@@ -14,4 +14,11 @@ void SetPanelColor(QWidget& panel, uint32_t color) {
   panel.setPalette(palette);
 }
 
+void SetTextColor(QWidget& widget, uint32_t color) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::WindowText, ToQColor(color));
+  palette.setColor(QPalette::ButtonText, ToQColor(color));
+  widget.setPalette(palette);
+}
+
 }  // namespace rz

@@ -8,5 +8,7 @@ class QWidget;
 namespace rz {
 
 void SetPanelColor(QWidget& panel, uint32_t color);
+// The colour of a label's or a button's text.
+void SetTextColor(QWidget& widget, uint32_t color);
 
 }  // namespace rz

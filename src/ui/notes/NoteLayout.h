@@ -1,0 +1,60 @@
+#pragma once
+// The note window's controls, created and placed: the caption strip with
+// the close and size buttons, and the sunken text panel holding the
+// "Encriptado" label, the sliding button column and the text area. The
+// layout places them over the window's size; the window gives them their
+// behaviour. The controls carry their designed names as object names, for
+// tests to find.
+#include <QString>
+
+#include "ui/widgets/DesignScale.h"
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+class QWidget;
+
+namespace rz {
+
+class NoteButtonColumn;
+
+class NoteLayout {
+ public:
+  // The controls are children of note, which owns them.
+  NoteLayout(QWidget& note, const DesignScale& scale);
+
+  QLabel& Caption() const { return *PanelCaption; }
+  // The panel of the caption's buttons, red while an alarm is set.
+  QWidget& ClosePanel() const { return *PanelCerrarRezur; }
+  QToolButton& CloseButton() const { return *BtnCerrar; }
+  QToolButton& SizeButton() const { return *BtnMaxMin; }
+  NoteButtonColumn& Column() const { return *Panelbotones; }
+  QPlainTextEdit& Memo() const { return *Memo1; }
+
+  // The caption shows the title, and its hint tells it.
+  void ShowTitle(const QString& title);
+  // The text and the buttons, or only the red "Encriptado" label.
+  void ShowText(bool show);
+  // Places every control over the note's current size.
+  void Align();
+
+ private:
+  void BuildCaption();
+  void BuildMemoPanel();
+  int CaptionHeight() const;
+
+  QWidget& note_;
+  const DesignScale scale_;
+
+  QLabel* PanelCaption;
+  QWidget* PanelCerrarRezur;
+  QToolButton* BtnCerrar;
+  QToolButton* BtnMaxMin;
+  QFrame* PanelMemo;
+  QLabel* LabelShowEncripted;
+  NoteButtonColumn* Panelbotones;
+  QPlainTextEdit* Memo1;
+};
+
+}  // namespace rz
