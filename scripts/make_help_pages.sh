@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Remakes the help window's pictures (src/ui/resources/help/ayuda1-3.png,
 # 700 x 503) from the real program: it runs the built program on a private X
-# server, takes screenshots of the toolbar, a note and the configuration
-# window, and labels every button in Spanish with arrows. Run it again
-# whenever those windows change; the label positions below follow the
-# windows' layouts in src/ui/app/TFormMain.cpp, src/ui/notes and src/ui/config.
+# server, takes screenshots of the toolbar, a note, the twelve-month calendar
+# and the configuration window, and labels every button in Spanish with
+# arrows. Run it again whenever those windows change; the label positions
+# below follow the windows' layouts in src/ui/app/TFormMain.cpp, src/ui/notes,
+# src/ui/calendar and src/ui/config.
 #
 #   scripts/make_help_pages.sh [path/to/rezur]   (default: build/src/rezur)
 set -euo pipefail
@@ -25,6 +26,15 @@ export HOME="$work" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/confi
 # The toolbar at a known place; notes are designed at 120 pixels per inch and
 # this server has 96, so their controls come out at 0.8 of their design.
 printf '[POSICION]\r\nPOSX=20\r\nPOSY=20\r\n' >"$work/rezur.OPC"
+# Two notes on days of this year, for the calendar to mark; they open only
+# from the calendar, so that they stay off the other pictures.
+year=$(date +%Y)
+for note in "1:14/02:Regalo para Marta" "2:20/06:Cumplea\xf1os de Ana"; do
+  IFS=: read -r n day text <<<"$note"
+  printf '[REZUR--> 01/01/%s 10:00:0%s 0000000000000%s]\r\nDATOS0=%b\r\nFECHAPOSIT=%s/%s\r\n' \
+    "${year: -2}" "$n" "$n" "$text" "$day" "$year"
+  printf 'OPENONLYCALEN=S\r\nPOSX=600\r\nPOSY=400\r\nPOSW=200\r\nPOSH=200\r\n'
+done >"$work/rezur.INI"
 readonly scale=0.8
 
 wait_for() {  # seconds, description, command...
@@ -36,6 +46,7 @@ wait_for() {  # seconds, description, command...
   done
 }
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 | grep .; }
+gone() { ! window "$1"; }
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" \
   >/dev/null 2>&1 &
@@ -45,6 +56,16 @@ wait_for 30 "the X server" xdpyinfo
 
 "$work/rezur" >"$work/log" 2>&1 &
 wait_for 60 "the toolbar" window '^Rezur Zelvano$'
+# The twelve-month window ("Crear o Abrir Rezur por Fecha", the button "31"),
+# closed with its "Cancelar", before a note of today hides today's colour.
+xdotool mousemove 103 58 click 1
+wait_for 30 "the twelve-month window" window '^Seleccionar Rezur por Fecha'
+xdotool mousemove 1000 700
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$(window '^Seleccionar Rezur por Fecha')")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/months.png"
+xdotool mousemove $((X + 420)) $((Y + 12)) click 1
+wait_for 30 "the twelve-month window to close" gone '^Seleccionar Rezur por Fecha'
 # "Nuevo Rezur", then the note is placed with a click and given a line of text.
 xdotool mousemove 29 58 click 1
 sleep 0.3
@@ -140,14 +161,44 @@ for i in "${!labels[@]}"; do
 done
 page "$out/ayuda1.png" "$work/toolbar.png $tx $ty" "$work/note.png $nx $ny"
 
-# Page 2: the calendar window does not exist yet.
-draw+=(-fill '#fff4d0' -stroke '#c08000' -strokewidth 2 -draw 'rectangle 40,140 660,360')
-text 70 190 "PÁGINA PROVISIONAL" 22 '#a06000' DejaVu-Sans-Bold
-text 70 230 "El calendario de doce meses todavía no forma parte del programa." 12
-text 70 252 "Esta página se rehará con scripts/make_help_pages.sh cuando exista." 12
-text 70 290 "Mientras tanto: el botón «31» de la barra crea o abre un Rezur por fecha," 12
-text 70 310 "y el botón «Asignar a una fecha» de cada Rezur lo une a un día." 12
-page "$out/ayuda2.png"
+# Page 2: the twelve-month window (at (14,140)), its top bar labelled above,
+# its areas on the right; today's cell (green) and a day with a note (yellow)
+# are found by their colours, as their places change with the date.
+mx=14 my=140
+cell() {  # r g b [top bottom]: the middle of the pixels of that colour below the top bar
+  convert "$work/months.png" -depth 8 txt:- | awk -F'[,: ()]+' -v r="$1" -v g="$2" -v b="$3" \
+    -v top="${4:-45}" -v bottom="${5:-9999}" 'NR > 1 && $2 > top && $2 < bottom &&
+      ($3 - r) ^ 2 + ($4 - g) ^ 2 + ($5 - b) ^ 2 < 300 { x += $1; y += $2; n++ }
+      END { if (n) printf "%d %d\n", x / n, y / n }'
+}
+read -r hx hy < <(cell 128 255 0) || true
+read -r dx dy < <(cell 255 255 0 135 230) || true  # 20 June, in the second row of months
+# Top bar: leftmost label highest, each starting at its control.
+i=0
+for entry in "13:Año anterior" "56:Año mostrado" "100:Año siguiente" "145:Elegir un año de la lista" \
+  "197:Volver al año actual" "236:Imprimir el año (vista previa)" \
+  "277:Ver días con alarma / días con Rezur" "330:Abrir todos los Rezur del año" \
+  "420:Cancelar: cerrar sin elegir"; do
+  bx=$((mx + ${entry%%:*})) ly=$((16 + 13 * i))
+  text $((bx + 4)) "$ly" "${entry#*:}"
+  arrow "$bx" $((ly - 4)) "$bx" $((my + 3))
+  i=$((i + 1))
+done
+# Areas: labels on the right in the order of their targets, top to bottom.
+areas=("33:440:Fecha de hoy" "47:416:Nombre del mes" "60:452:Días de la semana"
+  "73:446:Sábados y domingos en rojo")
+[ -n "${hx:-}" ] && areas+=("$hy:$hx:Hoy (verde)")
+[ -n "${dx:-}" ] && areas+=("$dy:$dx:Día con Rezur (amarillo)")
+i=0
+while IFS=: read -r ty tx label; do
+  ly=$((my + 20 + 40 * i))
+  text 490 $((ly + 4)) "$label"
+  arrow 486 "$ly" $((mx + tx + 4)) $((my + ty))
+  i=$((i + 1))
+done < <(printf '%s\n' "${areas[@]}" | sort -n)
+text 14 $((my + 342)) "Clic en un día: abre su Rezur, o crea uno nuevo si no tiene; al pasar el ratón" 10
+text 14 $((my + 356)) "por un día con Rezur se ve su texto. Se abre con el botón «31» de la barra." 10
+page "$out/ayuda2.png" "$work/months.png $mx $my"
 
 # Page 3: the configuration window (at (10,40)) and the toolbar's drop targets.
 cx=10 cy=40

@@ -37,10 +37,15 @@ prepare_program() {
   export XDG_RUNTIME_DIR="$work/runtime" HOME="$work" LC_ALL=C.UTF-8
 }
 
-# Starts Xvfb on a free display (the server picks it) and exports DISPLAY.
+# Starts Xvfb on a free display (the server picks it) and exports DISPLAY;
+# $1 is the screen's size (1024x768 unless given), further arguments go to
+# the server (such as -dpi 96).
 start_desktop() {
+  local size=${1:-1024x768}
+  [ $# -eq 0 ] || shift
   # -noreset: a server resets when its last client leaves, refusing connections meanwhile.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" "$@" -nolisten tcp -noreset 3>"$work/display" \
+    >/dev/null 2>&1 &
   wait_until 30 "Xvfb to choose a display" test -s "$work/display"
   export DISPLAY=":$(cat "$work/display")"
   wait_until 30 "the X server on $DISPLAY" xdpyinfo >/dev/null
