@@ -9,6 +9,7 @@
 
 #include "core/options/ColorText.h"
 #include "ui/widgets/ButtonPictures.h"
+#include "ui/widgets/NarrowScrollBars.h"
 #include "ui/widgets/ObjectName.h"
 #include "ui/widgets/PanelColor.h"
 #include "ui/widgets/THighButton.h"
@@ -16,8 +17,9 @@
 namespace rz {
 namespace {
 
-constexpr uint32_t kColumnColor = 13434879;  // #FFFFCC
-constexpr uint32_t kLineColor = 8421631;     // #FF8080
+constexpr uint32_t kColumnColor = 13434879;      // #FFFFCC
+constexpr uint32_t kLineColor = 8421631;         // #FF8080
+constexpr uint32_t kAlarmShapeColor = 0xC2D1FC;  // #FCD1C2
 constexpr int kDesignedScrollBarWidth = 10;
 constexpr int kDesignedContentHeight = 380;
 constexpr int kDesignedContentWidth = 22;
@@ -34,8 +36,7 @@ NoteButtonColumn::NoteButtonColumn(const DesignScale& scale, QWidget* parent)
   ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   ScrollBox1->verticalScrollBar()->setTracking(true);
-  ScrollBox1->verticalScrollBar()->setStyleSheet(
-      QStringLiteral("QScrollBar:vertical { width: %1px; }").arg(ScrollBarWidth()));
+  SetScrollBarWidth(*ScrollBox1->verticalScrollBar(), ScrollBarWidth());
   ScrollBox1->viewport()->setAutoFillBackground(false);
   content_ = new QWidget;
   content_->resize(scale_(kDesignedContentWidth), ContentHeight());
@@ -149,8 +150,12 @@ QFrame* NoteButtonColumn::AddAlarmShape(QRect designed) {
   auto* shape = Named(new QFrame(content_), "ShapeAlarma");
   shape->setGeometry(scale_(designed.x()), scale_(designed.y()), scale_(designed.width()),
                      scale_(designed.height()));
-  shape->setStyleSheet(
-      QStringLiteral("QFrame { background-color: #FCD1C2; border: 2px solid #FF0000; }"));
+  // Pale red with a red border: palette colours, not a style sheet, which
+  // would give every note's column a style of its own.
+  SetPanelColor(*shape, kAlarmShapeColor);
+  SetTextColor(*shape, clRed);
+  shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+  shape->setLineWidth(2);
   shape->hide();
   return shape;
 }
