@@ -48,6 +48,22 @@ TEST(FavouritesListTest, UnicodeTextWrittenElsewhereReadsAsItsCharacters) {
   EXPECT_EQ(ParseFavourites("\xEF\xBB\xBFUno|/a")[0], (FavouriteEntry{"Uno", "/a"}));
 }
 
+TEST(FavouritesListTest, WhatIsWrittenReadsBackEvenWhenItLooksLikeUtf8) {
+  // Windows-1252 text whose bytes are also UTF-8 ("\xC3\xA9" is "Ã©") or
+  // begin with its mark ("ï»¿") is written as UTF-8 so it reads back whole;
+  // any other text stays in Windows-1252, as the Windows program writes it.
+  const std::vector<std::pair<FavouritesList, bool>> cases = {
+      {{{"M\xFAsica", "/home/ana/M\xFAsica"}}, false},
+      {{{"M\xC3\xA9xico", "/srv"}}, true},
+      {{{"\xEF\xBB\xBFInicio", "/"}, {"b", "c"}}, true},
+  };
+  for (const auto& [list, asUtf8] : cases) {
+    const std::string written = FormatFavourites(list);
+    EXPECT_EQ(ParseFavourites(written), list) << written;
+    EXPECT_EQ(written.starts_with("\xEF\xBB\xBF"), asUtf8) << written;
+  }
+}
+
 TEST(FavouritesListTest, FilesLoadAndSaveWhole) {
   test::TempDir dir;
   const std::string file = FavouritesFileName(dir.File("rezur"), FavouritesKind::Programs);

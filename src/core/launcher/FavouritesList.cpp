@@ -44,7 +44,7 @@ std::string FormatFavourites(const FavouritesList& list) {
     text += entry.path;
     text += kCrLf;
   }
-  return text;
+  return DetectableBytes(text);
 }
 
 FavouritesList LoadFavourites(const std::string& fileName) {

@@ -49,4 +49,9 @@ std::string Cp1252FromDetected(std::string_view bytes) {
   return std::string(bytes);
 }
 
+std::string DetectableBytes(std::string_view cp1252) {
+  if (Cp1252FromDetected(cp1252) == cp1252) return std::string(cp1252);
+  return std::string(kUtf8Mark) + Cp1252ToUtf8(cp1252);
+}
+
 }  // namespace rz

@@ -16,6 +16,7 @@
 #include "core/dates/Clock.h"
 #include "core/dates/DateFormat.h"
 #include "core/errors/Errors.h"
+#include "core/text/TextDetect.h"
 #include "core/text/TextFile.h"
 #include "ui/calendar/NoteDates.h"
 #include "ui/calendar/TForm12Meses.h"
@@ -158,7 +159,8 @@ void NoteEditCommands::BtnGuardarFicheroClick() {
       Dialogs::Current().AskYesNoCancel(QStringLiteral("Sobreescribir fichero, ") + *file,
                                         &note_) != Answer::Yes)
     return;
-  const std::string text = note_.MemoText();
+  // Read back by the open command as the same text.
+  const std::string text = DetectableBytes(note_.MemoText());
   QSaveFile out(*file);
   if (!out.open(QIODevice::WriteOnly) ||
       out.write(text.data(), static_cast<qint64>(text.size())) !=
