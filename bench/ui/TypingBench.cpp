@@ -52,7 +52,13 @@ struct TypingSetup {
 
 void BM_KeyPress(benchmark::State& state) {
   TypingSetup setup(static_cast<int>(state.range(0)));
-  for (auto _ : state) QTest::keyClick(setup.memo, Qt::Key_A);
+  // Lines of sixty letters, as typing goes: a single ever-growing line would
+  // time the text area's long-line layout instead.
+  int column = 0;
+  for (auto _ : state) {
+    const bool lineEnd = ++column % 60 == 0;
+    QTest::keyClick(setup.memo, lineEnd ? Qt::Key_Return : Qt::Key_A);
+  }
 }
 BENCHMARK(BM_KeyPress)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
