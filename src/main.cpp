@@ -5,7 +5,7 @@
 #include <QSessionManager>
 #include <QTranslator>
 
-#include "core/dates/DateFormat.h"
+#include "core/dates/DateSettings.h"
 #include "core/dates/Utildate.h"
 #include "core/notes/NotesJournal.h"
 #include "platform/DataLocation.h"

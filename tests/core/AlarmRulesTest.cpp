@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/dates/DateFormat.h"
+#include "core/dates/DateSettings.h"
 #include "core/dates/Utildate.h"
 #include "core/notes/AlarmRules.h"
 #include "support/ScopedDateSettings.h"

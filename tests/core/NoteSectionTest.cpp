@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "core/dates/Clock.h"
-#include "core/dates/DateFormat.h"
+#include "core/dates/DateSettings.h"
 #include "core/errors/Errors.h"
 #include "core/notes/NoteSection.h"
 #include "core/profile/FilesIni.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Date settings for one test (the defaults unless told), and the process-wide
 // ones put back afterwards.
-#include "core/dates/DateFormat.h"
+#include "core/dates/DateSettings.h"
 
 namespace rz::test {
 

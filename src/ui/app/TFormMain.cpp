@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QFrame>
-#include <QLabel>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
@@ -16,6 +14,7 @@
 #include "platform/AllWorkspaces.h"
 #include "ui/app/TJCTrayIcon.h"
 #include "ui/app/ToolbarDrag.h"
+#include "ui/app/ToolbarLayout.h"
 #include "ui/calendar/ToolbarDateCommand.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Screen.h"
@@ -31,17 +30,10 @@
 #include "ui/protection/AccessCommands.h"
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/ObjectName.h"
-#include "ui/widgets/PanelColor.h"
 #include "ui/widgets/SecondClickGuard.h"
 
 namespace rz {
 namespace {
-
-constexpr int kTopStripHeight = 16;
-constexpr int kDateStripHeight = 12;
-constexpr int kButtonRowHeight = 20;
-constexpr int kResourceWidth = 170;
-constexpr int kPanel2Width = 83;
 
 // The strips were laid out for a narrow 8-point face: at 11 pixels the
 // caption of fonts-liberation2's sans-serif fits whole beside the right panel
@@ -50,15 +42,6 @@ QFont ToolbarFont() {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(11);
   return font;
-}
-
-// Colour values of the strips (0x00BBGGRR).
-constexpr TColor kButtonRowColor = 4194304;  // RGB 000040
-
-QFrame* StripPanel(QWidget* parent, TColor color) {
-  auto* panel = new QFrame(parent);
-  SetPanelColor(*panel, color);
-  return panel;
 }
 
 }  // namespace
@@ -72,20 +55,11 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   setFont(ToolbarFont());
   setAttribute(Qt::WA_QuitOnClose, false);
   setAttribute(Qt::WA_AlwaysShowToolTips);
-  resize(kResourceWidth, kTopStripHeight + kButtonRowHeight);
-  BuildTopStrip();
-  BuildButtonRow();
-  // The launcher buttons and dropped files are handled by objects the toolbar owns.
-  auto* launcher = new LauncherButtons(*this, *BtnExec, *BtnExplorer, state_);
-  new ToolbarDrops(*this, {BtnNuevo, BtnExec, BtnExplorer}, *notes_, *launcher);
-  // So are the search, the title list and the key button.
-  auto* search = new TextSearch(*this, *notes_, state_);
-  connect(BtnBuscar, &QToolButton::clicked, search, &TextSearch::Start);
-  new TitleListOpener(*this, *BtnMostrarUltimo, *notes_, state_);
-  new AccessCommands(*this, *BtnKey, *notes_, state_);
-  new ToolbarDateCommand(*this, *notes_, state_, *BtnFecha);
+  layout_ = std::make_unique<ToolbarLayout>(*this);
+  ConnectButtons();
   connect(notes_.get(), &NoteManager::noteCountChanged, this, &TFormMain::UpdateNoteCountHints);
-  connect(notes_.get(), &NoteManager::toolbarStripColorChanged, this, &TFormMain::SetStripColor);
+  connect(notes_.get(), &NoteManager::toolbarStripColorChanged, this,
+          [this](TColor color) { layout_->SetStripColor(color); });
   safetyNet_ = new NoteSafetyNet(state_.store, *notes_, this);
 
   Timer1 = Named(new QTimer(this), "Timer1");
@@ -97,8 +71,8 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
       PopupMenu1->addAction(PowerPicture(Qt::darkRed), QStringLiteral("Cerrar Rezur Zelvano"));
   connect(exit1, &QAction::triggered, this, &TFormMain::Exit1Click);
 
-  LabelCaption->setText(QLatin1Char(' ') + ToQ(ToolbarCaption()));
-  drag_ = new ToolbarDrag(*this, *PanelSuperior, *PanelFecha);
+  layout_->ShowCaption(QLatin1Char(' ') + ToQ(ToolbarCaption()));
+  drag_ = new ToolbarDrag(*this, layout_->TopStrip(), layout_->DateStrip());
   LoadToolbarPosition();
   ReadStartOptions();
   FitToolbarWidth();
@@ -130,8 +104,6 @@ TFormMain::~TFormMain() { qApp->removeEventFilter(this); }
 
 bool TFormMain::Dragging() const { return drag_->Dragging(); }
 
-void TFormMain::SetStripColor(TColor color) { SetPanelColor(*PanelSuperior, color); }
-
 // A data file that could not be read is never written in this run: the user
 // hears why, once, when the toolbar is up.
 void TFormMain::ReportUnreadableFiles() {
@@ -142,69 +114,28 @@ void TFormMain::ReportUnreadableFiles() {
                    MessageType::Error, this);
 }
 
-void TFormMain::BuildTopStrip() {
-  PanelSuperior = Named(StripPanel(this, kToolbarStripGreen), "PanelSuperior");
-  PanelSuperior->setGeometry(0, 0, width(), kTopStripHeight);
-  LabelCaption = Named(new QLabel(PanelSuperior), "LabelCaption");
-  LabelCaption->setGeometry(0, 0, width() - kPanel2Width, kTopStripHeight);
-  LabelCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  LabelCaption->setAttribute(Qt::WA_TransparentForMouseEvents);
+// The toolbar's own buttons act here; the others are handled by objects the
+// toolbar owns, which it hands the buttons they watch.
+void TFormMain::ConnectButtons() {
+  const ToolbarLayout& layout = *layout_;
+  connect(&layout.CloseButton(), &QToolButton::clicked, this, &TFormMain::BtnCerrarClick);
+  connect(&layout.ConfigButton(), &QToolButton::clicked, this, &TFormMain::BtnCopirightClick);
+  connect(&layout.HelpButton(), &QToolButton::clicked, this, &TFormMain::BtnAyudaClick);
+  connect(&layout.NewButton(), &QToolButton::clicked, this, &TFormMain::BtnNuevoClick);
+  connect(&layout.LastUsedButton(), &QToolButton::clicked, this, &TFormMain::BtnMostrarUltimoClick);
+  connect(&layout.ShowAllButton(), &QToolButton::clicked, this, &TFormMain::BtnMostrarClick);
+  connect(&layout.HideAllButton(), &QToolButton::clicked, this, &TFormMain::BtnOcultarClick);
 
-  Panel2 = Named(StripPanel(PanelSuperior, kToolbarStripGreen), "Panel2");
-  Panel2->setGeometry(width() - kPanel2Width, 0, kPanel2Width, kTopStripHeight);
-  BtnKey = Named(GlyphButton(Panel2, QRect(6, 0, 19, 16), QStringLiteral("Clave de Acceso"),
-                             QStringLiteral("C"), QColor(0x80, 0x60, 0)),
-                 "BtnKey");
-  BtnKey->setCheckable(true);
-  BtnCopiright = Named(GlyphButton(Panel2, QRect(25, 0, 17, 16), QStringLiteral("Configurar"),
-                                   QStringLiteral("\u2699"), Qt::darkGray),
-                       "BtnCopiright");
-  BtnAyuda = Named(GlyphButton(Panel2, QRect(44, 0, 17, 16), QStringLiteral("Ayuda"),
-                               QStringLiteral("?"), Qt::darkBlue),
-                   "BtnAyuda");
-  BtnCerrar = Named(GlyphButton(Panel2, QRect(61, 0, 17, 16), QStringLiteral("Cerrar"),
-                                QStringLiteral("\u00D7"), Qt::darkRed),
-                    "BtnCerrar");
-  connect(BtnCerrar, &QToolButton::clicked, this, &TFormMain::BtnCerrarClick);
-  connect(BtnCopiright, &QToolButton::clicked, this, &TFormMain::BtnCopirightClick);
-  connect(BtnAyuda, &QToolButton::clicked, this, &TFormMain::BtnAyudaClick);
-
-  PanelFecha = Named(new QLabel(this), "PanelFecha");
-  PanelFecha->setAutoFillBackground(true);
-  QPalette palette = PanelFecha->palette();
-  palette.setColor(QPalette::Window, QColor(0xA8, 0xFF, 0xA8));
-  palette.setColor(QPalette::WindowText, Qt::black);
-  PanelFecha->setPalette(palette);
-  PanelFecha->setAlignment(Qt::AlignCenter);
-  PanelFecha->setGeometry(0, kTopStripHeight, width(), kDateStripHeight);
-  PanelFecha->hide();
-}
-
-void TFormMain::BuildButtonRow() {
-  PanelBotones = Named(StripPanel(this, kButtonRowColor), "PanelBotones");
-  PanelBotones->setGeometry(0, kTopStripHeight, width(), kButtonRowHeight);
-  const QColor ink(0xFF, 0xFF, 0xC0);
-  const auto button = [&](const char* hint, const char* glyph, int left) {
-    return GlyphButton(PanelBotones, QRect(left, 1, 18, 18), QString::fromUtf8(hint),
-                       QString::fromUtf8(glyph), ink);
-  };
-  BtnNuevo = Named(button("Nuevo Rezur", "+", 0), "BtnNuevo");
-  BtnMostrarUltimo = Named(
-      button("Clic Btn izq: Abrir el \u00DAltimo Usado \nClic Btn Der: Seleccionar por T\u00EDtulo",
-             "\u21BA", 19),
-      "BtnMostrarUltimo");
-  BtnMostrar = Named(button("Mostrar Todos, excepto calendario", "\u25A3", 36), "BtnMostrar");
-  BtnOcultar = Named(button("Ocultar Todos", "\u25A1", 54), "BtnOcultar");
-  BtnFecha = Named(button("Crear o Abrir Rezur por Fecha", "31", 74), "BtnFecha");
-  BtnBuscar = Named(button("Buscar texto", "\u2315", 95), "BtnBuscar");
-  BtnExec =
-      Named(button("Clic Ejecutar o Abrir \nclic btn derecho define", "\u25B6", 118), "BtnExec");
-  BtnExplorer =
-      Named(button("Clic Abrir Carpetas \nclic btn derecho define", "\u25A4", 139), "BtnExplorer");
-  connect(BtnNuevo, &QToolButton::clicked, this, &TFormMain::BtnNuevoClick);
-  connect(BtnMostrarUltimo, &QToolButton::clicked, this, &TFormMain::BtnMostrarUltimoClick);
-  connect(BtnMostrar, &QToolButton::clicked, this, &TFormMain::BtnMostrarClick);
-  connect(BtnOcultar, &QToolButton::clicked, this, &TFormMain::BtnOcultarClick);
+  auto* launcher =
+      new LauncherButtons(*this, layout.ProgramsButton(), layout.FoldersButton(), state_);
+  new ToolbarDrops(*this, {&layout.NewButton(), &layout.ProgramsButton(), &layout.FoldersButton()},
+                   *notes_, *launcher);
+  auto* search = new TextSearch(*this, *notes_, state_);
+  connect(&layout.SearchButton(), &QToolButton::clicked, search, &TextSearch::Start);
+  new TitleListOpener(*this, layout.LastUsedButton(), *notes_, state_);
+  new AccessCommands(*this, layout.KeyButton(), *notes_, state_);
+  auto* dates = new ToolbarDateCommand(*this, *notes_, state_);
+  connect(&layout.DateButton(), &QToolButton::clicked, dates, &ToolbarDateCommand::Open);
 }
 
 void TFormMain::ReadStartOptions() {
@@ -212,46 +143,21 @@ void TFormMain::ReadStartOptions() {
   state_.options = state_.store.Options().ReadStartOptions(screen.width(), screen.height());
   dateVisible_ = false;
   SetDateVisible(state_.options.dateVisible);
-  BtnExec->setVisible(state_.options.execButtonVisible);
-  BtnExplorer->setVisible(state_.options.foldersButtonVisible);
+  layout_->ShowLauncherButtons(state_.options.execButtonVisible,
+                               state_.options.foldersButtonVisible);
 }
 
-void TFormMain::FitToolbarWidth() {
-  const bool exec = !BtnExec->isHidden();
-  const bool explorer = !BtnExplorer->isHidden();
-  int newWidth = 0;
-  if (!exec && !explorer) {
-    newWidth = BtnBuscar->x() + BtnBuscar->width() + 3;
-  } else if (exec && explorer) {
-    BtnExplorer->move(BtnExec->x() + BtnExec->width() + 1, BtnExplorer->y());
-    newWidth = BtnExplorer->x() + BtnExplorer->width() + 3;
-  } else {
-    if (explorer) BtnExplorer->move(BtnExec->x(), BtnExplorer->y());
-    newWidth = BtnExec->x() + BtnExec->width() + 3;
-  }
-  resize(newWidth, height());
-  PanelSuperior->resize(newWidth, kTopStripHeight);
-  LabelCaption->resize(newWidth - kPanel2Width, kTopStripHeight);
-  Panel2->move(newWidth - kPanel2Width, 0);
-  PanelFecha->resize(newWidth, kDateStripHeight);
-  PanelBotones->resize(newWidth, kButtonRowHeight);
-}
+void TFormMain::FitToolbarWidth() { layout_->FitWidth(); }
 
 void TFormMain::SetDateVisible(bool visible) {
   if (visible == dateVisible_) return;
   dateVisible_ = visible;
-  const int rowTop = kTopStripHeight + (visible ? kDateStripHeight : 0);
-  if (visible) {
+  if (visible)
     Timer1->start();
-    resize(width(), height() + kDateStripHeight);
-    PanelFecha->show();
-    RefreshDatePanel();
-  } else {
+  else
     Timer1->stop();
-    PanelFecha->hide();
-    resize(width(), height() - kDateStripHeight);
-  }
-  PanelBotones->move(0, rowTop);
+  layout_->ShowDateStrip(visible);
+  RefreshDatePanel();
 }
 
 void TFormMain::ApplyOptions(const StartOptions& chosen) {
@@ -259,8 +165,7 @@ void TFormMain::ApplyOptions(const StartOptions& chosen) {
   state_.options = chosen;
   if (buttonsChanged) notes_->SetNoteButtonsVisible(chosen.noteButtonsVisible);
   SetDateVisible(chosen.dateVisible);
-  BtnExplorer->setVisible(chosen.foldersButtonVisible);
-  BtnExec->setVisible(chosen.execButtonVisible);
+  layout_->ShowLauncherButtons(chosen.execButtonVisible, chosen.foldersButtonVisible);
   FitToolbarWidth();
 }
 
@@ -275,8 +180,7 @@ void TFormMain::BtnAyudaClick() { (new TFormAyuda(this))->open(); }
 
 void TFormMain::RefreshDatePanel() {
   if (!dateVisible_) return;
-  const QString text = ToQ(FormatDateTime("ddd dd mmm  hh:mm", Now()));
-  if (PanelFecha->text() != text) PanelFecha->setText(text);
+  layout_->ShowDate(ToQ(FormatDateTime("ddd dd mmm  hh:mm", Now())));
 }
 
 void TFormMain::Timer1Timer() { RefreshDatePanel(); }
@@ -304,11 +208,7 @@ bool TFormMain::SaveToolbarPosition() {
 }
 
 void TFormMain::UpdateNoteCountHints(bool exceptCalendar) {
-  const QString count = QString::number(notes_->CountNotes());
-  BtnMostrar->setToolTip((exceptCalendar ? QStringLiteral("Mostrar Todos, excepto calendario (")
-                                         : QStringLiteral("Mostrar Todos (")) +
-                         count + QLatin1Char(')'));
-  BtnOcultar->setToolTip(QStringLiteral("Ocultar Todos (") + count + QLatin1Char(')'));
+  layout_->ShowNoteCount(notes_->CountNotes(), exceptCalendar);
 }
 
 void TFormMain::BtnNuevoClick() { notes_->CreateNote({}, true, 0, false); }

@@ -9,11 +9,8 @@
 
 #include "ui/common/AppState.h"
 
-class QLabel;
 class QMenu;
 class QTimer;
-class QToolButton;
-class QFrame;
 
 namespace rz {
 
@@ -21,6 +18,7 @@ class NoteManager;
 class ToolbarDrag;
 class NoteSafetyNet;
 class TJCTrayIcon;
+class ToolbarLayout;
 
 class TFormMain : public QWidget {
   Q_OBJECT
@@ -59,24 +57,8 @@ class TFormMain : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Components, named by kind and role.
-  QFrame* PanelSuperior = nullptr;
-  QLabel* LabelCaption = nullptr;
-  QFrame* Panel2 = nullptr;
-  QToolButton* BtnKey = nullptr;
-  QToolButton* BtnCopiright = nullptr;
-  QToolButton* BtnAyuda = nullptr;
-  QToolButton* BtnCerrar = nullptr;
-  QLabel* PanelFecha = nullptr;
-  QFrame* PanelBotones = nullptr;
-  QToolButton* BtnNuevo = nullptr;
-  QToolButton* BtnMostrarUltimo = nullptr;
-  QToolButton* BtnMostrar = nullptr;
-  QToolButton* BtnOcultar = nullptr;
-  QToolButton* BtnFecha = nullptr;
-  QToolButton* BtnBuscar = nullptr;
-  QToolButton* BtnExec = nullptr;
-  QToolButton* BtnExplorer = nullptr;
+  // Components, named by kind and role; the strips and their buttons are the layout's.
+  std::unique_ptr<ToolbarLayout> layout_;
   TJCTrayIcon* JCTrayIcon1 = nullptr;
   QMenu* PopupMenu1 = nullptr;
   QTimer* Timer1 = nullptr;
@@ -94,10 +76,8 @@ class TFormMain : public QWidget {
   void BtnCopirightClick();
   void BtnAyudaClick();
 
-  void SetStripColor(TColor color);
   void ReportUnreadableFiles();
-  void BuildTopStrip();
-  void BuildButtonRow();
+  void ConnectButtons();
   void ReadStartOptions();
   void HideToDesktopWithoutTray();
   void TellUnreadableNotes();

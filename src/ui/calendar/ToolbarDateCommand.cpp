@@ -1,7 +1,5 @@
 #include "ui/calendar/ToolbarDateCommand.h"
 
-#include <QToolButton>
-
 #include "core/dates/Clock.h"
 #include "ui/calendar/TForm12Meses.h"
 #include "ui/notes/NoteManager.h"
@@ -19,13 +17,10 @@ void ShowAndFocus(TFormNewRezur* note) {
 
 }  // namespace
 
-ToolbarDateCommand::ToolbarDateCommand(QWidget& toolbar, NoteManager& notes, AppState& state,
-                                       QToolButton& button)
-    : QObject(&toolbar), toolbar_(toolbar), notes_(notes), dates_(notes, state) {
-  connect(&button, &QToolButton::clicked, this, &ToolbarDateCommand::BtnFechaClick);
-}
+ToolbarDateCommand::ToolbarDateCommand(QWidget& toolbar, NoteManager& notes, AppState& state)
+    : QObject(&toolbar), toolbar_(toolbar), notes_(notes), dates_(notes, state) {}
 
-void ToolbarDateCommand::BtnFechaClick() {
+void ToolbarDateCommand::Open() {
   auto* window = new TForm12Meses(dates_, &toolbar_);
   connect(window, &QDialog::finished, window, &QObject::deleteLater);
   connect(window, &QDialog::accepted, this, [this, window] { Chosen(*window); });

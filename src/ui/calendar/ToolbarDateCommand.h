@@ -1,11 +1,10 @@
 #pragma once
-// The toolbar's date button: the twelve-month window of this year in browse
+// The toolbar's date command: the twelve-month window of this year in browse
 // mode; the day picked opens its notes, or gets a new calendar-only note.
 #include <QObject>
 
 #include "ui/calendar/NoteDates.h"
 
-class QToolButton;
 class QWidget;
 
 namespace rz {
@@ -16,10 +15,12 @@ class ToolbarDateCommand : public QObject {
   Q_OBJECT
 
  public:
-  ToolbarDateCommand(QWidget& toolbar, NoteManager& notes, AppState& state, QToolButton& button);
+  ToolbarDateCommand(QWidget& toolbar, NoteManager& notes, AppState& state);
+
+  // The toolbar's BtnFecha: the window opens, modal in the main event loop.
+  void Open();
 
  private:
-  void BtnFechaClick();
   void Chosen(const TForm12Meses& window);
 
   QWidget& toolbar_;

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/dates/DateFormat.h"
 #include "core/dates/DatePattern.h"
+#include "core/dates/DateSettings.h"
 #include "core/errors/Errors.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/TextCodec.h"
