@@ -17,6 +17,7 @@
 #include "core/notes/NoteData.h"
 #include "core/profile/FilesIni.h"
 #include "support/Children.h"
+#include "support/MissingGlyph.h"
 #include "support/MouseEvents.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -197,6 +198,23 @@ TEST_F(TwelveMonths, YearButtonsStopAtTheCalendarsEnds) {
   EXPECT_EQ(years->text(), "9999");
   ASSERT_EQ(dialogs.shown.size(), 1);
   EXPECT_TRUE(dialogs.shown[0].contains("9999"));
+  window->reject();
+}
+
+// Every picture shows a sign, none the empty box of a glyph no font has.
+TEST_F(TwelveMonths, PicturesAreDrawnWhereNoFontHasTheSign) {
+  Open(false);
+  const struct {
+    const char* name;
+    QColor ink;
+  } buttons[] = {{"BitBtnImprimir", Qt::black}, {"BtnAlarmas", Qt::darkRed}};
+  for (const auto& b : buttons) {
+    auto* button = test::Child<QToolButton>(window, b.name);
+    const int size = button->iconSize().width();
+    EXPECT_FALSE(test::IsMissingGlyphBox(button->icon().pixmap(size).toImage(), b.ink)) << b.name;
+  }
+  const QPixmap note = test::Child<QLabel>(window, "ImageRezur")->pixmap();
+  EXPECT_FALSE(test::IsMissingGlyphBox(note.toImage(), Qt::darkYellow));
   window->reject();
 }
 
