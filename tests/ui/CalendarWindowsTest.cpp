@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -215,6 +216,31 @@ TEST_F(TwelveMonths, PicturesAreDrawnWhereNoFontHasTheSign) {
   }
   const QPixmap note = test::Child<QLabel>(window, "ImageRezur")->pixmap();
   EXPECT_FALSE(test::IsMissingGlyphBox(note.toImage(), Qt::darkYellow));
+  window->reject();
+}
+
+// The texts a style draws, as they show: a caption too long for its place
+// is drawn elided.
+class ShownTexts : public QProxyStyle {
+ public:
+  void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                    bool enabled, const QString& text, QPalette::ColorRole role) const override {
+    shown << text;
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+  }
+  mutable QStringList shown;
+};
+
+TEST_F(TwelveMonths, ButtonCaptionsShowWhole) {
+  Open(false);
+  for (const char* name : {"BtnOpenAll", "BitBtnCan"}) {
+    auto* button = test::Child<QToolButton>(window, name);
+    auto* style = new ShownTexts;
+    style->setParent(button);
+    button->setStyle(style);
+    button->grab();
+    EXPECT_EQ(style->shown.join(QLatin1Char('|')).toStdString(), button->text().toStdString());
+  }
   window->reject();
 }
 

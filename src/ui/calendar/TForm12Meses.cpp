@@ -109,15 +109,26 @@ void TForm12Meses::BuildTopBar() {
             "BtnAlarmas");
   BtnAlarmas->setCheckable(true);
   BtnAlarmas->hide();
-  BtnOpenAll =
-      button("BtnOpenAll", {376, 1, 105, 28}, QStringLiteral("Abrir Todos los Rezur Del a\u00F1o"),
-             QStringLiteral("\u2714"), Qt::darkGreen);
-  BtnOpenAll->setText(QStringLiteral("Abrir Todos"));
-  BtnOpenAll->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  // A caption beside the picture leaves it the small size of the other
+  // windows' captioned buttons, and takes an installed face narrow enough to
+  // show whole in the designed width.
+  const auto captioned = [&](const char* name, QRect place, const QString& hint,
+                             const QString& caption, const QString& glyph, const QColor& ink) {
+    QToolButton* captionedButton = button(name, place, hint, glyph, ink);
+    const int picture = scale_(16);
+    captionedButton->setIcon(GlyphPicture(glyph, ink, picture));
+    captionedButton->setIconSize(QSize(picture, picture));
+    captionedButton->setText(caption);
+    captionedButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    captionedButton->setFont(scale_.Font(QStringLiteral("Liberation Sans"), 14));
+    return captionedButton;
+  };
+  BtnOpenAll = captioned("BtnOpenAll", {376, 1, 105, 28},
+                         QStringLiteral("Abrir Todos los Rezur Del a\u00F1o"),
+                         QStringLiteral("Abrir Todos"), QStringLiteral("\u2714"), Qt::darkGreen);
   BtnOpenAll->hide();
-  BitBtnCan = button("BitBtnCan", {483, 1, 85, 27}, QString(), QStringLiteral("\u2716"), Qt::red);
-  BitBtnCan->setText(QStringLiteral("Cancelar"));
-  BitBtnCan->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  BitBtnCan = captioned("BitBtnCan", {483, 1, 85, 27}, QString(), QStringLiteral("Cancelar"),
+                        QStringLiteral("\u2716"), Qt::red);
   LabelFechaHoy = Named(new QLabel(Panel1), "LabelFechaHoy");
   SetPanelColor(*LabelFechaHoy, 16384);
   SetTextColor(*LabelFechaHoy, 65408);
