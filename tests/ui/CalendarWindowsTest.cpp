@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -17,6 +18,7 @@
 #include "core/notes/NoteData.h"
 #include "core/profile/FilesIni.h"
 #include "support/Children.h"
+#include "support/MissingGlyph.h"
 #include "support/MouseEvents.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -197,6 +199,48 @@ TEST_F(TwelveMonths, YearButtonsStopAtTheCalendarsEnds) {
   EXPECT_EQ(years->text(), "9999");
   ASSERT_EQ(dialogs.shown.size(), 1);
   EXPECT_TRUE(dialogs.shown[0].contains("9999"));
+  window->reject();
+}
+
+// Every picture shows a sign, none the empty box of a glyph no font has.
+TEST_F(TwelveMonths, PicturesAreDrawnWhereNoFontHasTheSign) {
+  Open(false);
+  const struct {
+    const char* name;
+    QColor ink;
+  } buttons[] = {{"BitBtnImprimir", Qt::black}, {"BtnAlarmas", Qt::darkRed}};
+  for (const auto& b : buttons) {
+    auto* button = test::Child<QToolButton>(window, b.name);
+    const int size = button->iconSize().width();
+    EXPECT_FALSE(test::IsMissingGlyphBox(button->icon().pixmap(size).toImage(), b.ink)) << b.name;
+  }
+  const QPixmap note = test::Child<QLabel>(window, "ImageRezur")->pixmap();
+  EXPECT_FALSE(test::IsMissingGlyphBox(note.toImage(), Qt::darkYellow));
+  window->reject();
+}
+
+// The texts a style draws, as they show: a caption too long for its place
+// is drawn elided.
+class ShownTexts : public QProxyStyle {
+ public:
+  void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                    bool enabled, const QString& text, QPalette::ColorRole role) const override {
+    shown << text;
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+  }
+  mutable QStringList shown;
+};
+
+TEST_F(TwelveMonths, ButtonCaptionsShowWhole) {
+  Open(false);
+  for (const char* name : {"BtnOpenAll", "BitBtnCan"}) {
+    auto* button = test::Child<QToolButton>(window, name);
+    auto* style = new ShownTexts;
+    style->setParent(button);
+    button->setStyle(style);
+    button->grab();
+    EXPECT_EQ(style->shown.join(QLatin1Char('|')).toStdString(), button->text().toStdString());
+  }
   window->reject();
 }
 

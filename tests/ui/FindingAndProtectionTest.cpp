@@ -17,6 +17,7 @@
 #include "core/password/PasswordState.h"
 #include "core/profile/FilesIni.h"
 #include "support/Children.h"
+#include "support/MissingGlyph.h"
 #include "support/ScopedDateSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -161,7 +162,7 @@ TEST_F(FindingAndProtectionTest, LockedEncryptedNoteIsSearchedByItsHiddenText) {
 
 TEST_F(FindingAndProtectionTest, TitleListOrderIconsAndClick) {
   StoreNotes(
-      "[1]\r\nTITULO=b\r\n[2]\r\nTITULO=A\r\nEncrip=S\r\nALARMA=0\r\n"
+      "[1]\r\nTITULO=b\r\nALARMA=20/01/2090 09:30:00\r\n[2]\r\nTITULO=A\r\nEncrip=S\r\nALARMA=0\r\n"
       "[3]\r\nTITULO=a\r\nOPENONLYCALEN=S\r\n");
   TFormMain& f = Start();
   QTest::mouseClick(Child<QToolButton>(&f, "BtnMostrarUltimo"), Qt::RightButton);
@@ -172,6 +173,8 @@ TEST_F(FindingAndProtectionTest, TitleListOrderIconsAndClick) {
   EXPECT_EQ(view->topLevelItem(0)->text(0), "a");
   EXPECT_EQ(view->topLevelItem(1)->text(0), "A");
   EXPECT_EQ(view->topLevelItem(2)->text(0), "b");
+  EXPECT_FALSE(  // the alarm clock
+      test::IsMissingGlyphBox(view->topLevelItem(2)->icon(0).pixmap(16).toImage(), Qt::darkRed));
   EXPECT_FALSE(form->Notes().IsShown("2"));
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                     view->visualItemRect(view->topLevelItem(1)).center());

@@ -17,6 +17,7 @@
 #include "core/profile/ProfileFile.h"
 #include "support/Children.h"
 #include "support/FailingWrites.h"
+#include "support/MissingGlyph.h"
 #include "support/MouseEvents.h"
 #include "support/ScopedDateSettings.h"
 #include "support/ScriptedDialogs.h"
@@ -26,7 +27,6 @@
 #include "ui/common/Screen.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
-#include "ui/widgets/ButtonPictures.h"
 
 namespace rz {
 namespace {
@@ -348,9 +348,8 @@ TEST_F(FormMainTest, TheTrayMenusClosePictureIsNoMissingGlyphBox) {
   TFormMain& f = Start();
   const QList<QAction*> actions = test::Child<QMenu>(&f, "PopupMenu1")->actions();
   ASSERT_EQ(actions.size(), 1);
-  const QImage picture = actions[0]->icon().pixmap(16).toImage();
-  const QImage missing = GlyphPicture(QString(QChar(0x0378)), Qt::darkRed).pixmap(16).toImage();
-  EXPECT_NE(picture, missing);
+  EXPECT_FALSE(test::IsMissingGlyphBox(actions[0]->icon().pixmap(16).toImage(), Qt::darkRed));
+  const QImage picture = actions[0]->icon().pixmap(32).toImage();  // as drawn, unscaled
   EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 4).red(),
             QColor(Qt::darkRed).red());  // the bar through the ring's gap
 }

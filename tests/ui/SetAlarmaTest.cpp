@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -118,7 +120,8 @@ namespace rz {
 namespace {
 
 // The drop-down calendar names months and weekdays as the program does,
-// capitalised, whatever the locale's own names.
+// capitalised, whatever the locale's own names, and at its own size every
+// weekday's name shows whole.
 TEST_F(SetAlarma, TheCalendarNamesMonthsAndDaysFromTheProgramsTables) {
   TFormSetAlarma dialog;
   ASSERT_TRUE(dialog.ShowAlarmTime(kAlarm));
@@ -132,17 +135,23 @@ TEST_F(SetAlarma, TheCalendarNamesMonthsAndDaysFromTheProgramsTables) {
   ASSERT_NE(month->menu(), nullptr);
   EXPECT_EQ(month->menu()->actions().at(8)->text(), QStringLiteral("Septiembre"));
 
-  auto* view = calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+  auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
   ASSERT_NE(view, nullptr);
+  calendar->resize(calendar->sizeHint());
+  EXPECT_FALSE(calendar->grab().isNull());  // lays the columns out
+  const int margins = 2 * (calendar->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
   QStringList header;
   for (int column = 0; column < view->model()->columnCount(); ++column) {
-    const QVariant name = view->model()->index(0, column).data();
-    if (!name.toString().isEmpty())
-      header << static_cast<QStyledItemDelegate*>(view->itemDelegate())
-                    ->displayText(name, calendar->locale());
+    const QModelIndex cell = view->model()->index(0, column);
+    if (cell.data().toString().isEmpty()) continue;
+    const QString name = static_cast<QStyledItemDelegate*>(view->itemDelegate())
+                             ->displayText(cell.data(), calendar->locale());
+    header << name;
+    const QFont font = cell.data(Qt::FontRole).value<QFont>().resolve(view->font());
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance(name) + margins, view->columnWidth(column))
+        << name.toStdString();
   }
   EXPECT_EQ(header.join(QLatin1Char(' ')), QStringLiteral("Lun Mar Mi\u00E9 Jue Vie S\u00E1b Dom"));
-  EXPECT_FALSE(calendar->grab().isNull());
 }
 
 }  // namespace

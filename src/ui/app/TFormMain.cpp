@@ -67,8 +67,8 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   connect(Timer1, &QTimer::timeout, this, &TFormMain::Timer1Timer);
 
   PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
-  QAction* exit1 =
-      PopupMenu1->addAction(PowerPicture(Qt::darkRed), QStringLiteral("Cerrar Rezur Zelvano"));
+  QAction* exit1 = PopupMenu1->addAction(SignPicture(DrawnSign::Power, Qt::darkRed),
+                                         QStringLiteral("Cerrar Rezur Zelvano"));
   connect(exit1, &QAction::triggered, this, &TFormMain::Exit1Click);
 
   layout_->ShowCaption(QLatin1Char(' ') + ToQ(ToolbarCaption()));

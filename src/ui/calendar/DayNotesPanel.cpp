@@ -47,7 +47,7 @@ void DayNotesPanel::Build(const DesignScale& scale) {
   ImageRezur = Named(new QLabel(this), "ImageRezur");
   ImageRezur->setGeometry(0, scale(17), scale(45), scale(32));
   ImageRezur->setAlignment(Qt::AlignCenter);
-  ImageRezur->setPixmap(GlyphPicture(QStringLiteral("\U0001F4DD"), Qt::darkYellow, 28).pixmap(28));
+  ImageRezur->setPixmap(SignPicture(DrawnSign::Note, Qt::darkYellow, 28).pixmap(28));
   LabelFecha = Named(new QLabel(this), "LabelFecha");
   LabelFecha->move(0, scale(32));
   LabelFecha->setFont(scale.Font(QStringLiteral("Arial"), 12));

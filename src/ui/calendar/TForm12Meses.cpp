@@ -71,13 +71,13 @@ void TForm12Meses::BuildTopBar() {
   Panel1 = Named(new QFrame(this), "Panel1");
   SetPanelColor(*Panel1, 10995411);
   Panel1->setMinimumHeight(scale_(50));
-  const auto button = [this](const char* name, QRect place, const QString& hint,
-                             const QString& glyph, const QColor& ink) {
-    return Named(GlyphButton(Panel1,
-                             QRect(scale_(place.x()), scale_(place.y()), scale_(place.width()),
-                                   scale_(place.height())),
-                             hint, glyph, ink),
-                 name);
+  const auto at = [this](QRect place) {
+    return QRect(scale_(place.x()), scale_(place.y()), scale_(place.width()),
+                 scale_(place.height()));
+  };
+  const auto button = [&](const char* name, QRect place, const QString& hint, const QString& glyph,
+                          const QColor& ink) {
+    return Named(GlyphButton(Panel1, at(place), hint, glyph, ink), name);
   };
   BtnAnoAnt = button("BtnAnoAnt", {2, 3, 29, 28}, QStringLiteral("A\u00F1o anterior"),
                      QStringLiteral("\u25C0"), Qt::red);
@@ -101,20 +101,34 @@ void TForm12Meses::BuildTopBar() {
   BtnAnoActual->setFont(scale_.Font(QStringLiteral("Arial"), 15, true));
   SetTextColor(*BtnAnoActual, kYearTextColor);
   BitBtnImprimir =
-      button("BitBtnImprimir", {275, 1, 40, 29}, QString(), QStringLiteral("\u2399"), Qt::black);
-  BtnAlarmas = button("BtnAlarmas", {330, 1, 33, 29}, QStringLiteral("Ver Alarmas On / Off"),
-                      QStringLiteral("\u23F0"), Qt::darkRed);
+      Named(SignButton(Panel1, at({275, 1, 40, 29}), QString(), DrawnSign::Printer, Qt::black),
+            "BitBtnImprimir");
+  BtnAlarmas =
+      Named(SignButton(Panel1, at({330, 1, 33, 29}), QStringLiteral("Ver Alarmas On / Off"),
+                       DrawnSign::AlarmClock, Qt::darkRed),
+            "BtnAlarmas");
   BtnAlarmas->setCheckable(true);
   BtnAlarmas->hide();
-  BtnOpenAll =
-      button("BtnOpenAll", {376, 1, 105, 28}, QStringLiteral("Abrir Todos los Rezur Del a\u00F1o"),
-             QStringLiteral("\u2714"), Qt::darkGreen);
-  BtnOpenAll->setText(QStringLiteral("Abrir Todos"));
-  BtnOpenAll->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  // A caption beside the picture leaves it the small size of the other
+  // windows' captioned buttons, and takes an installed face narrow enough to
+  // show whole in the designed width.
+  const auto captioned = [&](const char* name, QRect place, const QString& hint,
+                             const QString& caption, const QString& glyph, const QColor& ink) {
+    QToolButton* captionedButton = button(name, place, hint, glyph, ink);
+    const int picture = scale_(16);
+    captionedButton->setIcon(GlyphPicture(glyph, ink, picture));
+    captionedButton->setIconSize(QSize(picture, picture));
+    captionedButton->setText(caption);
+    captionedButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    captionedButton->setFont(scale_.Font(QStringLiteral("Liberation Sans"), 14));
+    return captionedButton;
+  };
+  BtnOpenAll = captioned("BtnOpenAll", {376, 1, 105, 28},
+                         QStringLiteral("Abrir Todos los Rezur Del a\u00F1o"),
+                         QStringLiteral("Abrir Todos"), QStringLiteral("\u2714"), Qt::darkGreen);
   BtnOpenAll->hide();
-  BitBtnCan = button("BitBtnCan", {483, 1, 85, 27}, QString(), QStringLiteral("\u2716"), Qt::red);
-  BitBtnCan->setText(QStringLiteral("Cancelar"));
-  BitBtnCan->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  BitBtnCan = captioned("BitBtnCan", {483, 1, 85, 27}, QString(), QStringLiteral("Cancelar"),
+                        QStringLiteral("\u2716"), Qt::red);
   LabelFechaHoy = Named(new QLabel(Panel1), "LabelFechaHoy");
   SetPanelColor(*LabelFechaHoy, 16384);
   SetTextColor(*LabelFechaHoy, 65408);

@@ -40,7 +40,7 @@ QIcon IconPicture(TitleIcon icon) {
     case TitleIcon::Encrypted:
       return GlyphPicture(QStringLiteral("\u25A0"), Qt::gray);
     case TitleIcon::Alarm:
-      return GlyphPicture(QStringLiteral("\u23F0"), Qt::darkRed);
+      return SignPicture(DrawnSign::AlarmClock, Qt::darkRed);
     case TitleIcon::CalendarOnly:
       return GlyphPicture(QStringLiteral("31"), Qt::darkBlue);
     case TitleIcon::Plain:

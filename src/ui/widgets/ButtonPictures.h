@@ -12,13 +12,18 @@ class QWidget;
 namespace rz {
 
 // The glyph must be in an installed font (fonts-dejavu-core has them all);
-// a sign no font has is drawn by a picture of its own.
+// a sign no font has is a DrawnSign.
 QIcon GlyphPicture(const QString& glyph, const QColor& ink, int size = 16);
-QIcon PowerPicture(const QColor& ink, int size = 16);
+
+// Signs no font on a fresh machine has, drawn with lines on the same square.
+enum class DrawnSign { Power, Printer, AlarmClock, Note };
+QIcon SignPicture(DrawnSign sign, const QColor& ink, int size = 16);
 
 // A flat tool button with a hand cursor, a hint and a glyph picture that fills
 // it, at place; it never takes the keyboard focus from the text.
 QToolButton* GlyphButton(QWidget* parent, QRect place, const QString& hint, const QString& glyph,
                          const QColor& ink);
+QToolButton* SignButton(QWidget* parent, QRect place, const QString& hint, DrawnSign sign,
+                        const QColor& ink);
 
 }  // namespace rz

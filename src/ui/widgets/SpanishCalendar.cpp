@@ -2,9 +2,12 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QStyledItemDelegate>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "core/dates/Utildate.h"
 #include "ui/common/TextCodec.h"
@@ -53,13 +56,39 @@ class DayNamesDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-SpanishCalendar::SpanishCalendar(QWidget* parent) : QCalendarWidget(parent) {
+SpanishCalendar::SpanishCalendar(QWidget* parent)
+    : QCalendarWidget(parent),
+      days_(findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"))) {
   setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
-  auto* view = findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
-  if (view && view->itemDelegate())
-    view->setItemDelegate(new DayNamesDelegate(*view->itemDelegate(), view));
+  if (days_ && days_->itemDelegate())
+    days_->setItemDelegate(new DayNamesDelegate(*days_->itemDelegate(), days_));
   connect(this, &QCalendarWidget::currentPageChanged, this, &SpanishCalendar::NameMonths);
   NameMonths();
+}
+
+QSize SpanishCalendar::sizeHint() const {
+  QSize size = QCalendarWidget::sizeHint();
+  if (days_) size.rwidth() += days_->model()->columnCount() * ExtraColumnWidth();
+  return size;
+}
+
+// The widest of the program's names over the widest of the locale's, each in
+// the font its header cell is painted with.
+int SpanishCalendar::ExtraColumnWidth() const {
+  int ours = 0;
+  int theirs = 0;
+  const QAbstractItemModel& model = *days_->model();
+  for (int column = 0; column < model.columnCount(); ++column) {
+    const QModelIndex header = model.index(0, column);
+    const QFontMetrics metrics(header.data(Qt::FontRole).value<QFont>().resolve(days_->font()));
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+      const QString name = locale().dayName(day, QLocale::ShortFormat);
+      if (header.data().toString() != name) continue;
+      ours = std::max(ours, metrics.horizontalAdvance(ShortDayName(day)));
+      theirs = std::max(theirs, metrics.horizontalAdvance(name));
+    }
+  }
+  return std::max(0, ours - theirs);
 }
 
 void SpanishCalendar::changeEvent(QEvent* event) {

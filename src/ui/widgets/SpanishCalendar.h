@@ -4,6 +4,8 @@
 // names the locale's tables have.
 #include <QCalendarWidget>
 
+class QAbstractItemView;
+
 namespace rz {
 
 class SpanishCalendar : public QCalendarWidget {
@@ -12,12 +14,19 @@ class SpanishCalendar : public QCalendarWidget {
  public:
   explicit SpanishCalendar(QWidget* parent = nullptr);
 
+  // Qt sizes the day columns for the locale's weekday names; the program's
+  // own may be wider, and every column gets the difference.
+  QSize sizeHint() const override;
+
  protected:
   void changeEvent(QEvent* event) override;
 
  private:
   // Qt writes the month names again whenever the page or the locale changes.
   void NameMonths();
+  int ExtraColumnWidth() const;
+
+  QAbstractItemView* days_;
 };
 
 }  // namespace rz
