@@ -49,6 +49,10 @@ void NoteTextArea::SetText(const std::string& text) {
   memo_.setWordWrapMode(LongestLine(shown) > kLongestWordWrappedLine
                             ? QTextOption::WrapAnywhere
                             : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  // Replacing a one-line text with another lays the new line out twice (the
+  // old block's size, then the new one's); from an empty text, once. A 1 MB
+  // line shows in half the time.
+  memo_.clear();
   memo_.setPlainText(shown);
 }
 
