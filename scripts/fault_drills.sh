@@ -6,6 +6,7 @@
 #
 #   scripts/fault_drills.sh BUILD_DIR [KILLS]
 #   DRILLS="bad faults" scripts/fault_drills.sh BUILD_DIR   (some of them)
+#   BAD_CASES="10MB-line" DRILL_START_LIMIT=300 ...   (some bad files, waiting longer)
 #
 # 1. kill -9 at random moments while the program saves (closing notes,
 #    dragging notes, typing into the recovery journal, the final close of 500
@@ -45,7 +46,7 @@ note_failure() {
 
 # A data folder of its own for each case, the program beside its files.
 new_folder() {
-  rm -rf "$1"
+  rm -rf "$1" 2>/dev/null  # a mount point stays
   mkdir -p "$1"
   ln "$work/rezur" "$1/rezur" 2>/dev/null || cp "$work/rezur" "$1/rezur"
   # Notes shown at start whatever their date, where they are put (no pull to
@@ -63,8 +64,18 @@ launch() {
   local dir=$1 t0 deadline
   shift
   t0=$(now_ms)
-  "$@" "$dir/rezur" 2>>"$work/$(basename "$dir").stderr" &
-  pid=$!
+  rm -f "$work/pid" "$work/status"
+  # A keeper waits for the program, so that no kill is reported on the terminal.
+  (
+    "$@" "$dir/rezur" 2>>"$work/$(basename "$dir").stderr" &
+    echo $! >"$work/pid.new"
+    mv "$work/pid.new" "$work/pid"
+    wait $! 2>/dev/null
+    echo $? >"$work/status"
+  ) &
+  keeper=$!
+  until [ -e "$work/pid" ]; do sleep 0.01; done
+  pid=$(cat "$work/pid")
   deadline=$((SECONDS + ${launch_limit:-60}))
   until toolbar_shown; do
     if ! kill -0 "$pid" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
@@ -81,8 +92,8 @@ reap() {
   local deadline=$((SECONDS + 120))
   while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.02; done
   kill -9 "$pid" 2>/dev/null
-  exit_status=0
-  wait "$pid" 2>/dev/null || exit_status=$?
+  wait "$keeper"
+  exit_status=$(cat "$work/status")
   # The X server destroys a killed client's windows a moment later.
   while toolbar_shown; do sleep 0.02; done
 }
@@ -288,7 +299,7 @@ kill_cycle() {
     type_into "$model" "$note" " f$cycle"
     log_done "$note" text
     sleep 2.2  # older than 2 s: the journal has it
-    delay=$((RANDOM % (term_ms * 12 / 10 + 1)))
+    delay=$((RANDOM % (term_ms * 7 / 10 + 1)))
     kill -TERM "$pid"
   fi
   (
@@ -341,10 +352,15 @@ final_close_target() {
   [ -n "$note" ] && echo "$note"
 }
 
+# KILL_SCENARIOS picks some of "close move typing final-close".
+kill_scenarios=${KILL_SCENARIOS:-close move typing final-close}
 run_kill_drills() {
-  local per=$((total_kills / 4)) dir scenario n
+  local count per dir scenario n
+  count=$(wc -w <<<"$kill_scenarios")
+  per=$((total_kills / count))
   echo "== kill -9 drills: $per per scenario"
-  for scenario in close move typing; do
+  for scenario in $kill_scenarios; do
+    [ "$scenario" = final-close ] && continue
     dir="$work/kill-$scenario"
     new_folder "$dir"
     write_grid "$dir/rezur.INI" 12 4 120 100 220 200 160 150 0
@@ -359,12 +375,14 @@ for k, v in json.load(open(sys.argv[1])).items(): print(k + "\t" + v["pos"])' "$
     reap
     echo "  $scenario: done"
   done
+  [[ " $kill_scenarios " == *" final-close "* ]] || return 0
   dir="$work/kill-final-close"
   new_folder "$dir"
   write_grid "$dir/rezur.INI" 500 25 20 40 36 30 120 100 20
   take_model "$dir"
   launch "$dir" || { note_failure "final-close: the program does not start"; return; }
-  # The kill lands anywhere in a final close as long as an undisturbed one takes.
+  # The kill lands anywhere in a final close: an undisturbed one takes less
+  # than this, which counts the waiting for the program's end too.
   local t0
   t0=$(now_ms)
   kill -TERM "$pid"
@@ -373,7 +391,7 @@ for k, v in json.load(open(sys.argv[1])).items(): print(k + "\t" + v["pos"])' "$
   echo "  an undisturbed final close of 500 notes takes $term_ms ms"
   take_model "$dir"
   launch "$dir"
-  for ((cycle = 1; cycle <= total_kills - 3 * per; cycle++)); do
+  for ((cycle = 1; cycle <= total_kills - (count - 1) * per; cycle++)); do
     n=0
     until [ "$(shown_notes)" -ge 500 ] || [ $n -gt 300 ]; do sleep 0.05; n=$((n + 1)); done
     kill_cycle "$dir" final-close
@@ -387,7 +405,7 @@ print_kill_table() {
   echo
   echo "kill -9 drills"
   printf '%-12s %6s %10s %6s %11s %14s\n' scenario kills "mid-save" torn "notes lost" "ms per cycle"
-  for scenario in close move typing final-close; do
+  for scenario in $kill_scenarios; do
     local k=${kills[$scenario]:-0}
     total=$((total + k))
     printf '%-12s %6d %10d %6d %11d %14d\n' "$scenario" "$k" "${hits[$scenario]:-0}" \
@@ -463,12 +481,14 @@ bad_cases=${BAD_CASES:-"binary-garbage utf8-bom utf16-le utf16-be lf-only 50MB-f
   duplicate-sections keys-without-= nul-bytes encrypted-not-hex posx-below-int posx-20-digits
   color-10-digits fechaposit-31-02 alarma-99-99"}
 
-# Bytes that differ between files $1 and $2 (plus the difference in size).
+# "0" when files $1 and $2 are the same, else the sizes and the lines only
+# one of them has (a rewritten note moves to the end: lines, not offsets).
 bytes_changed() {
   if cmp -s "$1" "$2"; then echo 0; else
-    python3 -c 'import sys
+    python3 -c 'import collections, sys
 a, b = open(sys.argv[1], "rb").read(), open(sys.argv[2], "rb").read()
-print(sum(x != y for x, y in zip(a, b)) + abs(len(a) - len(b)))' "$1" "$2"
+la, lb = collections.Counter(a.splitlines()), collections.Counter(b.splitlines())
+print(f"{len(a)}>{len(b)} -{sum((la - lb).values())}/+{sum((lb - la).values())}")' "$1" "$2"
   fi
 }
 
@@ -488,11 +508,11 @@ run_bad_files() {
     new_folder "$dir"
     keep=$(make_bad_file "$c" "$dir/rezur.INI")
     cp "$dir/rezur.INI" "$work/before.INI"
-    launch_limit=90
+    launch_limit=${DRILL_START_LIMIT:-90}
     launch "$dir" limited
     launch_limit=60
     if [ "$start_ms" = -1 ]; then
-      boxes="(no toolbar within 120 s)"
+      boxes="(no toolbar within ${DRILL_START_LIMIT:-90} s)"
       shown=0
     else
       sleep 0.3
@@ -507,7 +527,9 @@ run_bad_files() {
     # The box about a file that cannot be read is the start's only error box.
     [[ "$boxes" == *"[Error]"* ]] && unreadable=yes
     verdict=ok
-    if [ "$unreadable" = yes ] && [ "$changed" != 0 ]; then
+    if [ "$start_ms" = -1 ]; then
+      verdict="FAULT: no toolbar within ${DRILL_START_LIMIT:-90} s (exit $status after SIGTERM)"
+    elif [ "$unreadable" = yes ] && [ "$changed" != 0 ]; then
       verdict="FAULT: unreadable file changed"
     elif [ -n "$keep" ] && ! grep -qaF -- "$keep" "$dir/rezur.INI"; then
       verdict="FAULT: '$keep' not kept"
@@ -515,7 +537,7 @@ run_bad_files() {
       verdict="FAULT: exit status $status"
     fi
     [ "$verdict" = ok ] || note_failure "bad file $c: $verdict"
-    rows+=("$(printf '%-19s|%8s|%6s|%5s|%9s|%5s|%6s|%s|%s' "$c" "$start_ms" "$shown" "$status" \
+    rows+=("$(printf '%-19s|%8s|%6s|%5s|%22s|%5s|%6s|%s|%s' "$c" "$start_ms" "$shown" "$status" \
       "$changed" "$(tool_result list "$dir/rezur.INI")" "$(tool_result check "$dir/rezur.INI")" \
       "$verdict" "${boxes:-(nothing told)}")")
     echo "  $c: start ${start_ms} ms, $shown notes shown"
@@ -527,8 +549,9 @@ run_bad_files() {
 print_bad_table() {
   echo
   echo "bad notes files (start: ms to the toolbar mapped; shown: note windows; exit: status after"
-  echo "SIGTERM; changed: bytes of the notes file that differ after it; list/check: rezur-notes exit)"
-  printf '%-19s|%8s|%6s|%5s|%9s|%5s|%6s|%s|%s\n' case "start ms" shown exit changed list check verdict "what the user was told"
+  echo "SIGTERM; changed: 0 or the notes file's size before>after and the lines only before/after;"
+  echo "list/check: rezur-notes exit status)"
+  printf '%-19s|%8s|%6s|%5s|%22s|%5s|%6s|%s|%s\n' case "start ms" shown exit changed list check verdict "what the user was told"
   printf '%s\n' "${bad_rows[@]}"
 }
 
@@ -668,13 +691,13 @@ run_unreadable() {
     mkdir "$dir/rezur.INI"
     echo dentro >"$dir/rezur.INI/archivo"
   fi
-  before=$(snapshot "$dir"; stat -c "%n %s %Y %a" "$dir/rezur.INI" "$dir/rezur.INI"/*)
+  before=$(snapshot "$dir"; stat -c "%n %s %Y %a" "$dir/rezur.INI" "$dir/rezur.INI"/* 2>/dev/null)
   launch "$dir" "${runner[@]}"
   told=$(answer_boxes 2 | paste -sd '|')
   kill -TERM "$pid"
   reap
   status=$exit_status
-  if [ "$before" = "$(snapshot "$dir"; stat -c "%n %s %Y %a" "$dir/rezur.INI" "$dir/rezur.INI"/*)" ] && [[ "$told" == *"[Error]"* ]]; then
+  if [ "$before" = "$(snapshot "$dir"; stat -c "%n %s %Y %a" "$dir/rezur.INI" "$dir/rezur.INI"/* 2>/dev/null)" ] && [[ "$told" == *"[Error]"* ]]; then
     fault_row "notes file $1" ok "start ${start_ms} ms, told: $told; exit $status; nothing changed on disk"
   else
     fault_row "notes file $1" FAIL "start ${start_ms} ms, told: ${told:-nothing}; exit $status"
@@ -721,5 +744,4 @@ if [[ $drills == *" kills "* ]]; then
 fi
 echo
 echo "all drills: $((($(now_ms) - drill_started) / 1000)) s, ${#failures[@]} faults; pictures of the boxes in $shots"
-printf '  %s\n' "${failures[@]}"
-[ ${#failures[@]} -eq 0 ]
+[ ${#failures[@]} -eq 0 ] || { printf '  %s\n' "${failures[@]}"; exit 1; }
