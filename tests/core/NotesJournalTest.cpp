@@ -2,10 +2,12 @@
 
 #include <filesystem>
 
+#include "core/errors/Errors.h"
 #include "core/notes/JournalWriter.h"
 #include "core/notes/NoteSection.h"
 #include "core/notes/NotesJournal.h"
 #include "core/profile/FilesIni.h"
+#include "support/FailingWrites.h"
 #include "support/ScopedDateSettings.h"
 #include "support/TempDir.h"
 
@@ -77,6 +79,22 @@ TEST_F(NotesJournalTest, ReplayFromATornJournalRecoversTheWholeEntries) {
 
   EXPECT_EQ(Journal().Replay(), 1u);
   EXPECT_EQ(Text("A"), "kept");
+}
+
+// A nearly full disk takes part of an entry and refuses the rest; once there
+// is room again, the entries that follow must still be read at the replay.
+TEST_F(NotesJournalTest, AnEntryTheDiskCutShortLeavesNothingBeforeTheNextOnes) {
+  WriteBytes(NotesFile(), "[A]\r\nDATOS0=old\r\n");
+  NotesJournal journal = Journal();
+  {
+    test::FailingWrites nearlyFull;  // takes the entry's first bytes only
+    EXPECT_THROW(journal.AppendBytes(journal.NoteFrame("A", Typed(std::string(200, 'x')))),
+                 EWriteError);
+  }
+  journal.AppendBytes(journal.NoteFrame("A", Typed("typed once there was room")));
+
+  EXPECT_EQ(Journal().Replay(), 1u);
+  EXPECT_EQ(Text("A"), "typed once there was room");
 }
 
 TEST_F(NotesJournalTest, ANewerSaveOrEraseWinsOverTheJournal) {

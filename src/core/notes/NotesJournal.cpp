@@ -1,6 +1,7 @@
 #include "core/notes/NotesJournal.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -135,13 +136,23 @@ void WriteAll(int fd, std::string_view bytes, const std::string& fileName) {
 }
 
 // Writes bytes at the end of the file (or as the whole of a new file) and flushes them.
+// What a nearly full disk took before refusing the rest is taken back: reading
+// stops at a torn entry, so every entry appended after it would be lost.
 void WriteDurably(const std::string& fileName, std::string_view bytes, int openFlags) {
   const int fd = ::open(fileName.c_str(), openFlags | O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) throw EWriteError(fileName, SystemReason(errno));
+  struct stat before {};
+  if (::fstat(fd, &before) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw EWriteError(fileName, SystemReason(error));
+  }
   try {
     WriteAll(fd, bytes, fileName);
     if (::fdatasync(fd) != 0) throw EWriteError(fileName, SystemReason(errno));
   } catch (...) {
+    // Should this fail too, the error to tell is still the write's.
+    [[maybe_unused]] const bool takenBack = ::ftruncate(fd, before.st_size) == 0;
     ::close(fd);
     throw;
   }
