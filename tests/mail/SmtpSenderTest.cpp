@@ -38,7 +38,8 @@ class SmtpSender : public ::testing::Test {
     MailServer server;
     server.host = "127.0.0.1";
     server.port = port;
-    server.replyTimeoutSeconds = 5;
+    // The program's own time-outs: a sanitizer build on a busy machine took
+    // over 5 s for a TLS handshake with the test server.
     return server;
   }
   std::string Attachment(const std::string& name, const std::string& bytes) const {
