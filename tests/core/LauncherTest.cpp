@@ -48,7 +48,7 @@ TEST(FavouritesListTest, UnicodeTextWrittenElsewhereReadsAsItsCharacters) {
   EXPECT_EQ(ParseFavourites("\xEF\xBB\xBFUno|/a")[0], (FavouriteEntry{"Uno", "/a"}));
 }
 
-TEST(FavouritesListTest, WhatIsWrittenReadsBackEvenWhenItLooksLikeUtf8) {
+TEST(FavouritesListTest, WhatIsWrittenReadsBackAsTheSameList) {
   // Windows-1252 text whose bytes are also UTF-8 ("\xC3\xA9" is "Ã©") or
   // begin with its mark ("ï»¿") is written as UTF-8 so it reads back whole;
   // any other text stays in Windows-1252, as the Windows program writes it.
@@ -56,6 +56,7 @@ TEST(FavouritesListTest, WhatIsWrittenReadsBackEvenWhenItLooksLikeUtf8) {
       {{{"M\xFAsica", "/home/ana/M\xFAsica"}}, false},
       {{{"M\xC3\xA9xico", "/srv"}}, true},
       {{{"\xEF\xBB\xBFInicio", "/"}, {"b", "c"}}, true},
+      {{{"", "/sin/alias"}, {"", ""}}, false},  // a blank alias keeps its path
   };
   for (const auto& [list, asUtf8] : cases) {
     const std::string written = FormatFavourites(list);

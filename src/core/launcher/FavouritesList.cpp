@@ -39,7 +39,9 @@ FavouritesList ParseFavourites(std::string_view bytes) {
 std::string FormatFavourites(const FavouritesList& list) {
   std::string text;
   for (const FavouriteEntry& entry : list) {
-    text += entry.alias;
+    // Leading bars are skipped on reading: an empty alias goes as a blank, or
+    // the path would come back as the alias.
+    text += entry.alias.empty() ? std::string(" ") : entry.alias;
     text += '|';
     text += entry.path;
     text += kCrLf;
