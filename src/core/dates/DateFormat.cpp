@@ -68,7 +68,6 @@ struct ReadFields {
 };
 
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 void SkipSpaces(std::string_view text, std::size_t& pos) {
   while (pos < text.size() && IsSpace(text[pos])) ++pos;
@@ -92,7 +91,7 @@ std::optional<int> ReadNumber(std::string_view text, std::size_t& pos, std::size
                               int& digitsRead) {
   SkipSpaces(text, pos);
   std::size_t end = pos;
-  while (end < text.size() && end - pos < maxDigits && IsDigit(text[end])) ++end;
+  while (end < text.size() && end - pos < maxDigits && IsAsciiDigit(text[end])) ++end;
   if (end == pos) return std::nullopt;
   int value = 0;
   for (std::size_t i = pos; i < end; ++i) value = value * 10 + (text[i] - '0');

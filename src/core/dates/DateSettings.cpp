@@ -1,7 +1,6 @@
 #include "core/dates/DateSettings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <clocale>
 #include <initializer_list>
 #include <vector>
@@ -28,8 +27,6 @@ bool HasElement(const std::vector<Token>& tokens, std::initializer_list<Element>
   }
   return false;
 }
-
-bool IsAsciiDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // A strftime form split into its fields, already in the pattern language, and
 // the literal text around them: Gaps[k] stands before Fields[k], the last gap

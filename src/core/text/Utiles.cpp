@@ -114,8 +114,7 @@ std::string NextField(std::string& source, std::string_view separators, bool tri
 }
 
 bool IsAllDigits(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsAsciiDigit);
 }
 
 // Called for every line of a profile file: no upper-case copies.

@@ -30,6 +30,8 @@ std::string ReplaceText(std::string_view text, std::string_view oldText, std::st
 std::string NextToken(std::string& source, std::string_view separator, bool trim);
 // Takes the next non-empty field delimited by any of the separator characters.
 std::string NextField(std::string& source, std::string_view separators, bool trim);
+// 0 to 9 only, whatever the locale says a digit is.
+inline bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAllDigits(std::string_view text);
 // 1-based position of needle in haystack ignoring letter case, 0 when absent.
 std::size_t PosNoCase(std::string_view needle, std::string_view haystack);
