@@ -171,5 +171,26 @@ TEST(Cp1252, TypedTextThatLooksLikeTheEscapeComesBackAsTyped) {
   EXPECT_EQ(Utf8ToCp1252("<<U+ZZZZ>> << <U+263A>>"), "<<U+ZZZZ>> << <U+263A>>");
 }
 
+// Files written by hand or by other programs hold any text; read as Unicode
+// (a UTF-8 file, the user interface) and stored again, it must not change.
+TEST(Cp1252, StoredTextComesBackFromItsUnicodeForm) {
+  const std::string stored[] = {
+      "<<U+0EEEEE>>",           "<<U+0263A>>",
+      "<<U+01F600>>",           "<<U+003C>><U+0263A>>",
+      "<<U+003C>><U+003C>>",    "<<U+003C>><U+003C>><U+263A>>",
+      "<<U+003C>><U+ZZ",        "<<U+003C>><<U+263A>>",
+      "<<U+003C>><U+0041>>",    "<<U+003C>><U+003C>><U+0041>>",
+  };
+  for (const std::string& text : stored) EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(text)), text) << text;
+  const std::string pieces[] = {"<", ">", "U", "+", "0", "3", "C", "E", "6", "A", "<<U+", "<U+00"};
+  std::mt19937 random(20261213);
+  for (int run = 0; run < 20000; ++run) {
+    std::string text;
+    const int count = static_cast<int>(random() % 16);
+    for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+    ASSERT_EQ(Utf8ToCp1252(Cp1252ToUtf8(text)), text) << "read as " << Cp1252ToUtf8(text);
+  }
+}
+
 }  // namespace
 }  // namespace rz

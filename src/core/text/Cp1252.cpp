@@ -84,33 +84,51 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& pos) {
   return cp;
 }
 
-// "<<U+", four to six upper-case hexadecimal digits and ">>": the code point
-// and the length of the whole escape, nothing when the text has another form.
-std::optional<char32_t> EscapeFormAt(std::string_view s, std::size_t pos, std::size_t& length) {
-  if (s.substr(pos, kEscapeOpen.size()) != kEscapeOpen) return std::nullopt;
-  std::size_t i = pos + kEscapeOpen.size();
+// Four to six upper-case hexadecimal digits and ">>" at pos, in the one form
+// they are written (no leading zero beyond four digits): the code point, with
+// end set past the ">>". Text in any other form is text as it was typed, so a
+// stored text and its Unicode form turn into each other and back unchanged.
+std::optional<char32_t> EscapeBodyAt(std::string_view s, std::size_t pos, std::size_t& end) {
+  std::size_t i = pos;
   char32_t cp = 0;
-  int digits = 0;
-  for (; i < s.size() && digits < 6; ++i, ++digits) {
-    // Escapes are written with upper-case digits; other text is not an escape.
+  for (; i < s.size() && i - pos < 6; ++i) {
     const int v = s[i] >= 'a' && s[i] <= 'f' ? -1 : HexDigitValue(s[i]);
     if (v < 0) break;
     cp = cp * 16 + static_cast<char32_t>(v);
   }
-  if (digits < 4 || s.substr(i, kEscapeClose.size()) != kEscapeClose) return std::nullopt;
-  length = i + kEscapeClose.size() - pos;
+  const std::size_t digits = i - pos;
+  if (digits < 4 || (digits > 4 && s[pos] == '0')) return std::nullopt;
+  if (s.substr(i, kEscapeClose.size()) != kEscapeClose) return std::nullopt;
+  end = i + kEscapeClose.size();
   return cp;
 }
 
-// An escape stands for a character Windows-1252 cannot hold; "<<U+003C>>" right
-// before "<U+" stands for the "<" of typed text that would otherwise read as an
-// escape. Anything else in the escape's form is text as it was typed.
+bool StandsForCharacter(char32_t cp) {
+  return cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF) && !ByteOf(cp);
+}
+
+// Whether "<" followed by the text at pos reads as an escape. Escaped "<"s
+// may follow one another, each standing for the "<" of the next.
+bool OpensEscape(std::string_view s, std::size_t pos) {
+  for (std::size_t end = pos;;) {
+    if (s.substr(end, kEscapeOpen.size() - 1) != kEscapeOpen.substr(1)) return false;
+    const auto cp = EscapeBodyAt(s, end + kEscapeOpen.size() - 1, end);
+    if (!cp) return false;
+    if (*cp != kEscapedOpen) return StandsForCharacter(*cp);
+  }
+}
+
+// An escape stands for a character Windows-1252 cannot hold; "<<U+003C>>"
+// stands for the "<" of typed text that would otherwise read as an escape
+// right there. Anything else in the escape's form is text as it was typed.
 std::optional<char32_t> EscapeAt(std::string_view s, std::size_t pos, std::size_t& length) {
-  const auto cp = EscapeFormAt(s, pos, length);
+  if (s.substr(pos, kEscapeOpen.size()) != kEscapeOpen) return std::nullopt;
+  std::size_t end = 0;
+  const auto cp = EscapeBodyAt(s, pos + kEscapeOpen.size(), end);
   if (!cp) return std::nullopt;
-  if (*cp == kEscapedOpen && s.substr(pos + length, kEscapeOpen.size() - 1) == "<U+") return cp;
-  if (*cp > 0x10FFFF || (*cp >= 0xD800 && *cp <= 0xDFFF) || ByteOf(*cp)) return std::nullopt;
-  return cp;
+  length = end - pos;
+  const bool escape = *cp == kEscapedOpen ? OpensEscape(s, end) : StandsForCharacter(*cp);
+  return escape ? cp : std::nullopt;
 }
 
 void AppendEscape(std::string& out, char32_t cp) {
