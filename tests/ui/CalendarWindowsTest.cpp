@@ -18,6 +18,7 @@
 #include "core/notes/NoteData.h"
 #include "core/profile/FilesIni.h"
 #include "support/Children.h"
+#include "support/ColumnButton.h"
 #include "support/MissingGlyph.h"
 #include "support/MouseEvents.h"
 #include "support/ScriptedDialogs.h"
@@ -249,7 +250,7 @@ TEST_F(TwelveMonths, ButtonCaptionsShowWhole) {
 TEST_F(TwelveMonths, TheNotesDateButtonWritesTheDateAtOnce) {
   TFormNewRezur* note = Note(may5, "nota", true);
   const std::string before = Stored(note->NoteId(), "FECHAPOSIT");
-  test::Child<QToolButton>(note, "BtnFecha")->click();
+  test::ClickColumnButton(note, "BtnFecha");
   window = note->findChild<TForm12Meses*>();
   ASSERT_TRUE(window);
   test::Child<QToolButton>(window, "BtnAnoSig")->click();
@@ -259,7 +260,7 @@ TEST_F(TwelveMonths, TheNotesDateButtonWritesTheDateAtOnce) {
   EXPECT_EQ(Stored(note->NoteId(), "FECHAPOSIT"), before);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-  test::Child<QToolButton>(note, "BtnFecha")->click();
+  test::ClickColumnButton(note, "BtnFecha");
   window = note->findChild<TForm12Meses*>();
   ClickCell(May(), 0, 2);  // 6 May
   EXPECT_EQ(note->NoteDate(), EncodeDate(2024, 5, 6));

@@ -16,6 +16,7 @@
 #include "core/profile/FilesIni.h"
 #include "core/profile/ProfileFile.h"
 #include "support/Children.h"
+#include "support/ColumnButton.h"
 #include "support/FailingWrites.h"
 #include "support/MissingGlyph.h"
 #include "support/MouseEvents.h"
@@ -465,7 +466,7 @@ TEST_F(FormMainTest, FinalCloseDuringABlinkOrBeforeADeleteIsSafe) {
   TFormNewRezur* deleted = Notes()[1];
   deleted->SetAlarm(kNow + 1);
   dialogs.answers = {true};
-  test::Child<QToolButton>(deleted, "SpeedButton2")->click();
+  test::ClickColumnButton(deleted, "SpeedButton2");
   f.EndSession();
   EXPECT_TRUE(Notes().empty());
   QTest::qWait(700);  // past the blink and the delete's wait: their timers went with the notes

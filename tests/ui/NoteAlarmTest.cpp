@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QDateEdit>
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -18,6 +17,7 @@
 #include "core/options/ColorText.h"
 #include "core/profile/FilesIni.h"
 #include "support/Children.h"
+#include "support/ColumnButton.h"
 #include "support/ScopedDateSettings.h"
 #include "support/TempDir.h"
 #include "ui/common/AppState.h"
@@ -77,9 +77,7 @@ class NoteAlarmTest : public ::testing::Test {
     return created;
   }
 
-  std::string Hint() const {
-    return test::Child<QToolButton>(note, "BtnAlarma")->toolTip().toStdString();
-  }
+  std::string Hint() const { return test::ColumnButtonHint(note, "BtnAlarma").toStdString(); }
 
   static std::vector<Blink> OneRing() {
     std::vector<Blink> ring;
@@ -104,7 +102,7 @@ TEST_F(NoteAlarmTest, NoneWaitingRingingAndOffByTheAlarmButton) {
   test::Tick(note, "TimerAlarma");
   EXPECT_FALSE(test::Child<QTimer>(note, "TimerAlarma")->isActive());
   EXPECT_EQ(Hint(), "Fijar Alarma");
-  EXPECT_TRUE(test::Child<QFrame>(note, "ShapeAlarma")->isHidden());
+  EXPECT_FALSE(test::Child<NoteButtonColumn>(note, "Panelbotones")->AlarmSignShown());
   EXPECT_EQ(
       FromQColor(test::Child<QWidget>(note, "PanelCerrarRezur")->palette().color(QPalette::Window)),
       kNoteYellow);
@@ -113,7 +111,7 @@ TEST_F(NoteAlarmTest, NoneWaitingRingingAndOffByTheAlarmButton) {
   EXPECT_TRUE(test::Child<QTimer>(note, "TimerAlarma")->isActive());
   EXPECT_EQ(test::Child<QTimer>(note, "TimerAlarma")->interval(), 1000);
   EXPECT_EQ(Hint(), "ALARMA= 25/Dic/2007    09:30:35");
-  EXPECT_FALSE(test::Child<QFrame>(note, "ShapeAlarma")->isHidden());
+  EXPECT_TRUE(test::Child<NoteButtonColumn>(note, "Panelbotones")->AlarmSignShown());
   EXPECT_EQ(
       FromQColor(test::Child<QWidget>(note, "PanelCerrarRezur")->palette().color(QPalette::Window)),
       clRed);
@@ -130,7 +128,7 @@ TEST_F(NoteAlarmTest, NoneWaitingRingingAndOffByTheAlarmButton) {
       clLime);
   EXPECT_TRUE(note->isVisible());
 
-  test::Child<QToolButton>(note, "BtnAlarma")->click();
+  test::ClickColumnButton(note, "BtnAlarma");
   EXPECT_EQ(note->AlarmTime(), kNoAlarm);
   EXPECT_FALSE(test::Child<QTimer>(note, "TimerAlarma")->isActive());
   EXPECT_EQ(Hint(), "Fijar Alarma");
@@ -204,7 +202,7 @@ TEST_F(NoteAlarmTest, AlarmButtonOpensTheDialogAndAppliesItsAnswer) {
     TFormNewRezur* opened = NewNote();
     opened->SetNoteDate(noteDate);
     if (c.alarm != kNoAlarm) opened->SetAlarm(c.alarm);
-    test::Child<QToolButton>(opened, "BtnAlarma")->click();
+    test::ClickColumnButton(opened, "BtnAlarma");
     TFormSetAlarma* dialog = opened->findChild<TFormSetAlarma*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isModal());
@@ -228,7 +226,7 @@ TEST_F(NoteAlarmTest, HintAfterLoadingHasOneBlankAndTheSuffix) {
   note->Save();
   TFormNewRezur* loaded = NewNote();
   ASSERT_TRUE(loaded->LoadFromSection(id));
-  EXPECT_EQ(test::Child<QToolButton>(loaded, "BtnAlarma")->toolTip().toStdString(),
+  EXPECT_EQ(test::ColumnButtonHint(loaded, "BtnAlarma").toStdString(),
             "ALARMA= 24/Dic/2007 18:05:09 // \"Clic\" Desactivar");
   EXPECT_TRUE(test::Child<QTimer>(loaded, "TimerAlarma")->isActive());
 }

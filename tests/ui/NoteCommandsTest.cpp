@@ -18,15 +18,18 @@
 #include "core/profile/FilesIni.h"
 #include "core/profile/ProfileFile.h"
 #include "support/Children.h"
+#include "support/ColumnButton.h"
 #include "support/FailingWrites.h"
 #include "support/MouseEvents.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Screen.h"
+#include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormColores.h"
 #include "ui/notes/TFormNewRezur.h"
+#include "ui/widgets/ColorValue.h"
 #include "ui/widgets/THighButton.h"
 
 namespace rz {
@@ -67,6 +70,11 @@ class NoteCommandsTest : public ::testing::Test {
     return ReadIniString(state.store.BasePath(), id, key, kNotesExtension);
   }
   std::string NotesFile() const { return state.store.NotesFileName(); }
+  // The colour a switch of the column shows, as painted.
+  static TColor SwitchColor(TFormNewRezur* note, const char* name) {
+    auto* column = test::Child<NoteButtonColumn>(note, "Panelbotones");
+    return FromQColor(column->grab().toImage().pixelColor(column->ButtonCenter(name)));
+  }
 
   test::TempDir dir;
   AppState state;
@@ -82,14 +90,14 @@ TEST_F(NoteCommandsTest, TitleBoxSetsTheTitleAndCancellingKeepsTheShownOneAsTitl
   const QString date = note->Title();
   ASSERT_EQ(test::Child<QLabel>(note, "PanelCaption")->toolTip(), kMoveHint);
 
-  test::Child<QToolButton>(note, "BtnTitulo")->click();
+  test::ClickColumnButton(note, "BtnTitulo");
   EXPECT_EQ(dialogs.shown.back(), "Titulo");
   EXPECT_EQ(note->Title(), date);
   EXPECT_EQ(test::Child<QLabel>(note, "PanelCaption")->toolTip(),
             QStringLiteral("T\u00EDtulo= ") + date + QStringLiteral("\n\n") + kMoveHint);
 
   dialogs.inputs.push_back(QStringLiteral("Compras"));
-  test::Child<QToolButton>(note, "BtnTitulo")->click();
+  test::ClickColumnButton(note, "BtnTitulo");
   EXPECT_EQ(note->Title(), "Compras");
   note->close();
   EXPECT_EQ(Stored(note->NoteId(), "TITULO"), "Compras");
@@ -101,7 +109,7 @@ TEST_F(NoteCommandsTest, ChosenFontIsShownAndStoredWithItsStyleBits) {
   chosen.setBold(true);
   chosen.setItalic(true);
   dialogs.fonts.push_back(chosen);
-  test::Child<QToolButton>(note, "BtnFont")->click();
+  test::ClickColumnButton(note, "BtnFont");
 
   EXPECT_EQ(test::Child<QPlainTextEdit>(note, "Memo1")->font().family(), "DejaVu Serif");
   EXPECT_EQ(test::Child<QPlainTextEdit>(note, "Memo1")->font().pointSize(), 14);
@@ -115,19 +123,18 @@ TEST_F(NoteCommandsTest, ChosenFontIsShownAndStoredWithItsStyleBits) {
   EXPECT_EQ(Stored(note->NoteId(), "FONT"), FontToString(expected));
   EXPECT_EQ(Stored(note->NoteId(), "ESTILOFONT"), std::to_string(FontStyleToInt(expected)));
 
-  test::Child<QToolButton>(note, "BtnFont")->click();  // cancelled: nothing changes
+  test::ClickColumnButton(note, "BtnFont");  // cancelled: nothing changes
   EXPECT_EQ(test::Child<QPlainTextEdit>(note, "Memo1")->font().family(), "DejaVu Serif");
 }
 
 TEST_F(NoteCommandsTest, CalendarToggleSwitchesOnAndOff) {
   TFormNewRezur* note = NewNote();
-  THighButton* toggle = test::Child<THighButton>(note, "BtnOpenOnlyCalen");
-  Click(toggle);
+  test::ClickColumnButton(note, "BtnOpenOnlyCalen");
   EXPECT_TRUE(note->IsOpenOnlyFromCalendar());
-  EXPECT_EQ(toggle->UpColor(), 255u);
-  Click(toggle);
+  EXPECT_EQ(SwitchColor(note, "BtnOpenOnlyCalen"), clRed);
+  test::ClickColumnButton(note, "BtnOpenOnlyCalen");
   EXPECT_FALSE(note->IsOpenOnlyFromCalendar());
-  EXPECT_EQ(toggle->UpColor(), 8388608u);
+  EXPECT_EQ(SwitchColor(note, "BtnOpenOnlyCalen"), clNavy);
 }
 
 // With a password set and access not granted, the mark hides the text at once.
@@ -189,7 +196,7 @@ TEST_F(NoteCommandsTest, DeleteStopsARingingAlarmBeforeErasingTheSection) {
   });
 
   dialogs.answers.push_back(true);
-  test::Child<QToolButton>(note, "SpeedButton2")->click();
+  test::ClickColumnButton(note, "SpeedButton2");
   EXPECT_EQ(dialogs.shown, QStringList{"Eliminar Rezur"});
   EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }));
   EXPECT_TRUE(sawQuietAlarmAndSection);
@@ -201,7 +208,7 @@ TEST_F(NoteCommandsTest, CancelledDeleteKeepsTheNoteAndItsAlarm) {
   const TDateTime alarm = Now() + 1;
   note->SetAlarm(alarm);
   dialogs.answers.push_back(false);
-  test::Child<QToolButton>(note, "SpeedButton2")->click();
+  test::ClickColumnButton(note, "SpeedButton2");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_FALSE(notes.back().isNull());
   EXPECT_TRUE(note->isVisible());
@@ -218,7 +225,7 @@ TEST_F(NoteCommandsTest, DeleteThatCannotEraseTheSectionIsReportedAndKeepsTheNot
   dialogs.answers.push_back(true);
   {
     FailingWrites full;
-    test::Child<QToolButton>(note, "SpeedButton2")->click();
+    test::ClickColumnButton(note, "SpeedButton2");
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_FALSE(notes.back().isNull());
@@ -233,26 +240,26 @@ TEST_F(NoteCommandsTest, DeleteThatCannotEraseTheSectionIsReportedAndKeepsTheNot
 
 TEST_F(NoteCommandsTest, PaletteChoiceThenTheToggleSwapsDefaultAndLastColour) {
   TFormNewRezur* note = NewNote();
-  THighButton* toggle = test::Child<THighButton>(note, "HighButtonColorDefecto");
-  Click(toggle);
+  const auto toggle = [note] { test::ClickColumnButton(note, "HighButtonColorDefecto"); };
+  toggle();
   EXPECT_EQ(note->MemoColor(), kNoteYellow) << "both default: nothing to swap";
-  EXPECT_EQ(toggle->UpColor(), kNoteYellow);
+  EXPECT_EQ(SwitchColor(note, "HighButtonColorDefecto"), kNoteYellow);
 
-  test::Child<QToolButton>(note, "Btncolor")->click();
+  test::ClickColumnButton(note, "Btncolor");
   TFormColores* palette = note->findChild<TFormColores*>();
   ASSERT_NE(palette, nullptr);
   EXPECT_TRUE(palette->isVisible());
   EXPECT_EQ(palette->SelectedColor(), kNoteYellow);
   Click(test::Child<THighButton>(palette, "HighButton1"));
   EXPECT_EQ(note->MemoColor(), clWhite);
-  EXPECT_EQ(toggle->UpColor(), kNoteYellow);
+  EXPECT_EQ(SwitchColor(note, "HighButtonColorDefecto"), kNoteYellow);
 
-  Click(toggle);
+  toggle();
   EXPECT_EQ(note->MemoColor(), kNoteYellow);
-  EXPECT_EQ(toggle->UpColor(), clWhite);
-  Click(toggle);
+  EXPECT_EQ(SwitchColor(note, "HighButtonColorDefecto"), clWhite);
+  toggle();
   EXPECT_EQ(note->MemoColor(), clWhite);
-  EXPECT_EQ(toggle->UpColor(), kNoteYellow);
+  EXPECT_EQ(SwitchColor(note, "HighButtonColorDefecto"), kNoteYellow);
   note->close();
   EXPECT_EQ(Stored(note->NoteId(), "COLOR"), ColorToString(clWhite));
 }

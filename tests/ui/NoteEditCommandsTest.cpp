@@ -13,6 +13,7 @@
 
 #include "core/dates/Clock.h"
 #include "support/Children.h"
+#include "support/ColumnButton.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "ui/common/AppState.h"
@@ -46,9 +47,7 @@ class NoteEditing : public ::testing::Test {
     memo->setTextCursor(cursor);
   }
   // A button of the note's column, pressed.
-  void Press(const char* button) {
-    test::Child<QToolButton>(test::Child<QWidget>(note, "Panelbotones"), button)->click();
-  }
+  void Press(const char* button) { test::ClickColumnButton(note, button); }
   void Menu(const char* item) {
     test::Child<QMenu>(memo, "PopupMenu1")->findChild<QAction*>(item)->trigger();
   }

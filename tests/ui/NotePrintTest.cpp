@@ -10,6 +10,7 @@
 
 #include "core/errors/Errors.h"
 #include "support/Children.h"
+#include "support/ColumnButton.h"
 #include "support/PdfFile.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -63,7 +64,7 @@ class NotePrintTest : public ::testing::Test {
     return note;
   }
   test::PdfFile Print() {
-    test::Child<QToolButton>(note, "BtnPrint")->click();
+    test::ClickColumnButton(note, "BtnPrint");
     EXPECT_EQ(preview.shown, 1);
     return test::PdfFile(pdfName);
   }

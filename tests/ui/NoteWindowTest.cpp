@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScrollArea>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
@@ -207,7 +206,7 @@ TEST_F(NoteWindowTest, ResizeModeNeverTakesTheNoteBelowItsLeastSize) {
   ASSERT_TRUE(note->ResizeMode());
   ASSERT_FALSE(note->IsButtonColumnShown());
   ASSERT_EQ(note->pos(), QPoint(300, 100));
-  const int limit = test::Child<QScrollArea>(note, "ScrollBox1")->width() + 100;
+  const int limit = test::Child<NoteButtonColumn>(note, "Panelbotones")->ScrollBoxWidth() + 100;
   const int captionLimit = test::Child<QLabel>(note, "PanelCaption")->height() + 100;
 
   Press(text, origin);

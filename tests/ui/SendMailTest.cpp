@@ -16,6 +16,7 @@
 
 #include "mail/SmtpTestServer.h"
 #include "support/Children.h"
+#include "support/ColumnButton.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "ui/common/AppState.h"
@@ -183,9 +184,7 @@ class NoteMailButton : public SendMail {
     note->show();
     return note;
   }
-  static void ClickMail(TFormNewRezur* note) {
-    test::Child<QToolButton>(note, "BtnCorreo")->click();
-  }
+  static void ClickMail(TFormNewRezur* note) { test::ClickColumnButton(note, "BtnCorreo"); }
   static TFormAskSendMail* OpenedWindow(TFormNewRezur* note) {
     return note->findChild<TFormAskSendMail*>();
   }

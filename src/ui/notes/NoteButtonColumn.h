@@ -1,26 +1,28 @@
 #pragma once
-// The note's button column `Panelbotones`: a scroll box of small flat tool
-// buttons with a thin line along its right edge. It slides out at the left of
-// the text area; the note window decides when.
+// The note's button column `Panelbotones`: small flat buttons under each
+// other with a thin line along the column's right edge, scrolled when the
+// note is too short for them all. It slides out at the left of the text
+// area; the note window decides when.
 //
-// The buttons stay inside: each click arrives as a signal of the column, and
-// the few signs the buttons carry (the alarm, the encryption mark, the two
-// switches) change through the column's own operations. The buttons carry
-// their designed names as object names, for tests to find.
+// The column paints its buttons itself: every note on the screen has one,
+// and twenty tool buttons in a scroll area were half the widgets and a fifth
+// of the memory of a shown note. Each click arrives as a signal of the
+// column, and the few signs the buttons carry (the alarm, the two switches)
+// change through the column's own operations. The buttons keep their
+// designed names, by which the column finds them for tests.
+#include <QIcon>
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 #include "core/options/ColorText.h"
 #include "ui/widgets/DesignScale.h"
 
-class QFrame;
-class QScrollArea;
+class QScrollBar;
 class QToolButton;
 
 namespace rz {
-
-class THighButton;
 
 class NoteButtonColumn : public QWidget {
   Q_OBJECT
@@ -31,9 +33,10 @@ class NoteButtonColumn : public QWidget {
   // The width the column takes at the given height: a button's width plus 3,
   // plus the scroll bar's width when the buttons do not all fit.
   int RuleWidth(int height) const;
-  // Lays the scroll box and the line out over the column's current size.
+  // Lays the buttons and the scroll bar out over the column's current size.
   void Arrange();
-  // The scroll box's width, the least room the text leaves the column.
+  // The width the buttons and their scroll bar take, the least room the text
+  // leaves the column.
   int ScrollBoxWidth() const;
   // The buttons go with the text while an encrypted note hides it.
   void SetButtonsVisible(bool visible);
@@ -41,13 +44,19 @@ class NoteButtonColumn : public QWidget {
   // A frame behind the alarm button while an alarm is set; the button's hint
   // tells the alarm.
   void SetAlarmSign(bool set, const QString& hint);
+  bool AlarmSignShown() const { return alarmSign_; }
   void SetEncryptedMark(bool encrypted);
   // The calendar-only switch: lowered and red while on.
-  bool CalendarOnly() const;
+  bool CalendarOnly() const { return calendarOnly_; }
   void SetCalendarOnly(bool on);
   // The colour the default/last-colour toggle gives the text when clicked.
-  TColor OfferedColor() const;
+  TColor OfferedColor() const { return offeredColor_; }
   void SetOfferedColor(TColor color);
+
+  // The named button's hint, and its centre in the column once the column
+  // has scrolled it into view.
+  QString ButtonHint(const char* name) const;
+  QPoint ButtonCenter(const char* name);
 
  signals:
   void deleteClicked();
@@ -71,26 +80,53 @@ class NoteButtonColumn : public QWidget {
   void saveFileClicked();
   void mailClicked();
 
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
  private:
-  void BuildButtons();
-  QToolButton* AddButton(const char* name, QRect designed, const QString& hint,
-                         const QString& glyph, const QColor& ink);
-  THighButton* AddSwitch(const char* name, QRect designed, const QString& hint, uint32_t upColor,
-                         uint32_t downColor);
-  QFrame* AddAlarmShape(QRect designed);
+  enum class Kind { Flat, ColorSwitch, CalendarSwitch };
+  struct Button {
+    const char* name;
+    QRect place;  // in the column's scrolled content
+    QString hint;
+    QIcon picture;
+    Kind kind;
+    void (NoteButtonColumn::*clicked)();
+  };
+
+  void AddButton(const char* name, QRect designed, const QString& hint, const QString& glyph,
+                 const QColor& ink, void (NoteButtonColumn::*clicked)());
+  void AddSwitch(const char* name, QRect designed, const QString& hint, Kind kind,
+                 void (NoteButtonColumn::*clicked)());
+  QRect Scaled(QRect designed) const;
+  const Button* Find(const char* name) const;
+  // The button under a point of the column, or -1.
+  int ButtonAt(QPoint point) const;
+  int ScrollOffset() const;
+  int ButtonAreaWidth() const;
+  void SetHovered(int index);
+  void PaintFlat(QPainter& painter, int index) const;
+  void PaintSwitch(QPainter& painter, int index) const;
   int ScrollBarWidth() const;
   int ContentHeight() const;
 
   DesignScale scale_;
-  QScrollArea* ScrollBox1;
-  QWidget* content_;
-  QWidget* Shape1;
-  QToolButton* BtnTitulo;
+  std::vector<Button> buttons_;
+  QScrollBar* scrollBar_;
   QToolButton* BtnEncrip;  // the encryption mark, kept as a toggle that is never shown
-  QFrame* ShapeAlarma;     // behind the alarm button while an alarm is set
-  QToolButton* BtnAlarma;
-  THighButton* HighButtonColorDefecto;
-  THighButton* BtnOpenOnlyCalen;
+  QRect alarmShape_;
+  bool alarmSign_ = false;
+  bool calendarOnly_ = false;
+  TColor offeredColor_ = kNoteYellow;
+  bool buttonsVisible_ = true;
+  int hovered_ = -1;
+  int pressed_ = -1;
 };
 
 }  // namespace rz

@@ -133,17 +133,18 @@ QToolButton* FlatButton(QWidget* parent, QRect place, const QString& hint, Pictu
   const int size = std::min(place.width(), place.height()) - 2;
   button->setIcon(picture(size));
   button->setIconSize(QSize(size, size));
-  // The style lights a hovered button with the button colour; taken from the
-  // panel it stands on, a shade away, the picture stays readable on it.
-  const QColor panel = parent->palette().color(QPalette::Window);
+  // The style lights a hovered button with the button colour.
   QPalette hover = button->palette();
-  hover.setColor(QPalette::Button,
-                 panel.lightness() < 128 ? panel.lighter(250) : panel.darker(115));
+  hover.setColor(QPalette::Button, HoverShade(parent->palette().color(QPalette::Window)));
   button->setPalette(hover);
   return button;
 }
 
 }  // namespace
+
+QColor HoverShade(const QColor& panel) {
+  return panel.lightness() < 128 ? panel.lighter(250) : panel.darker(115);
+}
 
 QIcon GlyphPicture(const QString& glyph, const QColor& ink, int size) {
   return Shared(QLatin1Char('g') + glyph, ink, size,

@@ -19,6 +19,10 @@ QIcon GlyphPicture(const QString& glyph, const QColor& ink, int size = 16);
 enum class DrawnSign { Power, Printer, AlarmClock, Note };
 QIcon SignPicture(DrawnSign sign, const QColor& ink, int size = 16);
 
+// The shade a flat button takes under the pointer on a panel of the given
+// colour: a step away from it, so the picture stays readable.
+QColor HoverShade(const QColor& panel);
+
 // A flat tool button with a hand cursor, a hint and a glyph picture that fills
 // it, at place; it never takes the keyboard focus from the text.
 QToolButton* GlyphButton(QWidget* parent, QRect place, const QString& hint, const QString& glyph,

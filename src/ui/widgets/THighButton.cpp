@@ -29,19 +29,19 @@ void DrawFrame(QPainter& painter, QRect& rect, const QColor& topColor, const QCo
   }
 }
 
-void DrawBevel(QPainter& painter, QRect& rect, THighButton::Bevel bevel, int width,
-               const QPalette& palette) {
-  if (bevel == THighButton::Bevel::None) return;
+}  // namespace
+
+void THighButton::DrawBevel(QPainter& painter, QRect& rect, Bevel bevel, int width,
+                            const QPalette& palette) {
+  if (bevel == Bevel::None) return;
   const QColor light = palette.color(QPalette::Light);
   const QColor shadow = palette.color(QPalette::Dark);
-  if (bevel == THighButton::Bevel::Raised) {
+  if (bevel == Bevel::Raised) {
     DrawFrame(painter, rect, light, shadow, width);
   } else {
     DrawFrame(painter, rect, shadow, light, width);
   }
 }
-
-}  // namespace
 
 THighButton::THighButton(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -9,6 +9,9 @@
 #include "core/options/ColorText.h"
 
 class QKeyEvent;
+class QPainter;
+class QPalette;
+class QRect;
 class QMouseEvent;
 
 namespace rz {
@@ -42,6 +45,12 @@ class THighButton : public QWidget {
   static constexpr TColor kSilver = clSilver;
 
   explicit THighButton(QWidget* parent = nullptr);
+
+  // Draws a bevel of width rings round rect in the palette's light and dark
+  // colours and shrinks rect to what is left inside; for panels that paint
+  // themselves like this one.
+  static void DrawBevel(QPainter& painter, QRect& rect, Bevel bevel, int width,
+                        const QPalette& palette);
 
   QString Caption() const { return caption_; }
   void SetCaption(const QString& caption);
