@@ -7,6 +7,8 @@ program on its own Xvfb with a private runtime folder, and records:
           mapped, read from MapNotify events on the root window;
   idle    seconds from start until the process last used the processor before
           staying quiet for half a second (everything built and painted);
+  cpu     processor seconds the process used until then, all its threads: less
+          swayed than the clock by others sharing the machine;
   VmRSS, Pss  resident and proportional memory once idle;
   exit    seconds from SIGTERM until the process has ended, seen through a pidfd.
 Then `rezur-notes check` must accept the file and `rezur-notes export --json`
@@ -221,6 +223,7 @@ def run_once(build, display, stored, shown):
                     raise RuntimeError(f"{len(windows)} of {expected} windows mapped "
                                        f"after {TIME_LIMIT:.0f} s")
             idle_at = last_busy - start
+            processor_s = last_ns / 1e9
             rss, pss = memory_mb(process.pid)
             pidfd = os.pidfd_open(process.pid)
             asked = time.monotonic()
@@ -243,7 +246,7 @@ def run_once(build, display, stored, shown):
             lost = [i for i in before if after.get(i) != before[i]]
             raise RuntimeError(f"notes changed or lost on disk: {len(lost)} of {stored}, "
                                f"first {lost[:3]}")
-        return mapped_at, idle_at, rss, pss, exit_seconds
+        return mapped_at, idle_at, rss, pss, exit_seconds, processor_s
 
 
 def start_xvfb(work):
@@ -286,13 +289,13 @@ def main():
         try:
             print(f"medians of {args.runs} runs on Xvfb {display}, no window manager, "
                   f"{os.cpu_count()} processors")
-            print(f"{'stored':>7} {'shown':>6} {'mapped s':>9} {'idle s':>7} {'VmRSS MB':>9} "
+            print(f"{'stored':>7} {'shown':>6} {'mapped s':>9} {'idle s':>7} {'cpu s':>6} {'VmRSS MB':>9} "
                   f"{'Pss MB':>7} {'exit s':>7}  {'spread of idle':>15}")
             for stored, shown in cases:
                 runs = [run_once(args.build, display, stored, shown) for _ in range(args.runs)]
-                medians = [statistics.median(r[i] for r in runs) for i in range(5)]
+                medians = [statistics.median(r[i] for r in runs) for i in range(6)]
                 idles = [r[1] for r in runs]
-                print(f"{stored:>7} {shown:>6} {medians[0]:>9.3f} {medians[1]:>7.3f} "
+                print(f"{stored:>7} {shown:>6} {medians[0]:>9.3f} {medians[1]:>7.3f} {medians[5]:>6.3f} "
                       f"{medians[2]:>9.1f} {medians[3]:>7.1f} {medians[4]:>7.3f}  "
                       f"{min(idles):.3f}-{max(idles):.3f}", flush=True)
             print("every note intact on disk after each run (rezur-notes check, list, export)")

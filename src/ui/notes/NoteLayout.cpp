@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include "ui/notes/NoteButtonColumn.h"
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/CaptionLabel.h"
+#include "ui/widgets/NarrowScrollBars.h"
 #include "ui/widgets/ObjectName.h"
 #include "ui/widgets/PanelColor.h"
 
@@ -57,6 +60,9 @@ void NoteLayout::BuildMemoPanel() {
   Memo1->setFrameShape(QFrame::NoFrame);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The style's own width, drawn flat like the column's.
+  SetScrollBarWidth(*Memo1->verticalScrollBar(),
+                    Memo1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setFont(scale_.Font(QStringLiteral("Arial"), 15));
   Memo1->setToolTip(QStringLiteral(
