@@ -62,6 +62,12 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
           [this](TColor color) { layout_->SetStripColor(color); });
   safetyNet_ = new NoteSafetyNet(state_.store, *notes_, this);
 
+  // One raise however many windows were shown in a turn of the event loop.
+  keepAbove_ = new QTimer(this);
+  keepAbove_->setSingleShot(true);
+  keepAbove_->setInterval(0);
+  connect(keepAbove_, &QTimer::timeout, this, &TFormMain::KeepAboveOtherWindows);
+
   Timer1 = Named(new QTimer(this), "Timer1");
   Timer1->setInterval(10000);
   connect(Timer1, &QTimer::timeout, this, &TFormMain::Timer1Timer);
@@ -337,7 +343,7 @@ void TFormMain::WindowShown(QWidget& widget) {
   const Qt::WindowType type = widget.windowType();
   if (type == Qt::Popup || type == Qt::ToolTip) return;
   widget.setAttribute(Qt::WA_AlwaysShowToolTips);
-  QTimer::singleShot(0, this, &TFormMain::KeepAboveOtherWindows);
+  keepAbove_->start();
 }
 
 void TFormMain::KeepAboveOtherWindows() {

@@ -62,6 +62,7 @@ class TFormMain : public QWidget {
   TJCTrayIcon* JCTrayIcon1 = nullptr;
   QMenu* PopupMenu1 = nullptr;
   QTimer* Timer1 = nullptr;
+  QTimer* keepAbove_ = nullptr;
 
   // Handlers.
   void BtnCerrarClick();

@@ -71,6 +71,12 @@ void NoteLayout::BuildMemoPanel() {
   Memo1->viewport()->setMouseTracking(true);
   Memo1->setFocus();
 
+  Panelbotones = new NoteButtonColumn(scale_, PanelMemo);
+}
+
+// Made the first time a note hides its text: few notes ever do.
+QLabel& NoteLayout::EncryptedLabel() {
+  if (LabelShowEncripted) return *LabelShowEncripted;
   LabelShowEncripted =
       Named(new QLabel(QStringLiteral("Encriptado"), PanelMemo), "LabelShowEncripted");
   LabelShowEncripted->setAlignment(Qt::AlignCenter);
@@ -79,9 +85,7 @@ void NoteLayout::BuildMemoPanel() {
   QPalette white = LabelShowEncripted->palette();
   white.setColor(QPalette::WindowText, Qt::white);
   LabelShowEncripted->setPalette(white);
-  LabelShowEncripted->hide();
-
-  Panelbotones = new NoteButtonColumn(scale_, PanelMemo);
+  return *LabelShowEncripted;
 }
 
 int NoteLayout::CaptionHeight() const { return scale_(18); }
@@ -93,7 +97,7 @@ void NoteLayout::ShowTitle(const QString& title) {
 }
 
 void NoteLayout::ShowText(bool show) {
-  LabelShowEncripted->setVisible(!show);
+  if (!show || LabelShowEncripted) EncryptedLabel().setVisible(!show);
   Memo1->setVisible(show);
   Panelbotones->SetButtonsVisible(show);
   Align();
@@ -107,7 +111,7 @@ void NoteLayout::Align() {
   PanelCaption->setGeometry(0, 0, note_.width(), caption);
   PanelMemo->setGeometry(0, caption, note_.width(), std::max(0, note_.height() - caption));
   QRect inside = PanelMemo->contentsRect();
-  if (!LabelShowEncripted->isHidden()) {
+  if (LabelShowEncripted && !LabelShowEncripted->isHidden()) {
     LabelShowEncripted->setGeometry(inside.x(), inside.y(), inside.width(), scale_(19));
     inside.setTop(inside.top() + scale_(19));
   }

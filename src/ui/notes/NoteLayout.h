@@ -42,6 +42,7 @@ class NoteLayout {
  private:
   void BuildCaption();
   void BuildMemoPanel();
+  QLabel& EncryptedLabel();
   int CaptionHeight() const;
 
   QWidget& note_;
@@ -52,7 +53,7 @@ class NoteLayout {
   QToolButton* BtnCerrar;
   QToolButton* BtnMaxMin;
   QFrame* PanelMemo;
-  QLabel* LabelShowEncripted;
+  QLabel* LabelShowEncripted = nullptr;
   NoteButtonColumn* Panelbotones;
   QPlainTextEdit* Memo1;
 };

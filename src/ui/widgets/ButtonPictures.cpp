@@ -1,12 +1,13 @@
 #include "ui/widgets/ButtonPictures.h"
 
 #include <QFont>
-#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace rz {
 
@@ -111,14 +112,15 @@ QIcon DrawSignPicture(DrawnSign sign, const QColor& ink, int size) {
 }
 
 // Every note has the same twenty pictures: each is drawn once and shared.
+// The key is kept in its parts, so finding a picture builds no text.
 template <typename Draw>
 QIcon Shared(const QString& what, const QColor& ink, int size, Draw draw) {
-  static QHash<QString, QIcon> drawn;
-  const QString key = what + QLatin1Char('/') + ink.name(QColor::HexArgb) + QLatin1Char('/') +
-                      QString::number(size);
-  const auto it = drawn.constFind(key);
-  if (it != drawn.constEnd()) return *it;
-  return *drawn.insert(key, draw());
+  using Key = std::tuple<QString, QRgb, int>;
+  static std::map<Key, QIcon> drawn;
+  const Key key(what, ink.rgba(), size);
+  const auto it = drawn.find(key);
+  if (it != drawn.end()) return it->second;
+  return drawn.emplace(key, draw()).first->second;
 }
 
 // A flat button at place whose picture fills it.
