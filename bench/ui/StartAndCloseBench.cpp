@@ -1,6 +1,7 @@
 // The whole program's life with many notes: the toolbar's start (one window
 // per stored note) and its final close (every note saved, one write).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 
@@ -56,6 +57,41 @@ void BM_CloseForGood(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CloseForGood)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+struct Weight {
+  double widgets;
+  double heapBytes;
+};
+
+// Widgets and heap bytes of a start with the given number of shown notes.
+Weight StartWeight(int notes) {
+  const rz::test::TempDir folder;
+  WriteNotesFolder(folder, notes);
+  const std::size_t heapBefore = mallinfo2().uordblks;
+  const auto widgetsBefore = QApplication::allWidgets().size();
+  rz::AppState app(folder.File("rezur"));
+  auto* form = new rz::TFormMain(app);
+  QApplication::processEvents();
+  const Weight weight{static_cast<double>(QApplication::allWidgets().size() - widgetsBefore),
+                      static_cast<double>(mallinfo2().uordblks - heapBefore)};
+  form->CloseForGood();
+  delete form;
+  QApplication::processEvents();
+  return weight;
+}
+
+// What one more shown note costs: widgets and heap bytes (its window's
+// pixels included), from the difference between two starts.
+void BM_ShownNoteWeight(benchmark::State& state) {
+  const int notes = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    const Weight none = StartWeight(0);
+    const Weight many = StartWeight(notes);
+    state.counters["widgets_per_note"] = (many.widgets - none.widgets) / notes;
+    state.counters["heap_kB_per_note"] = (many.heapBytes - none.heapBytes) / notes / 1024;
+  }
+}
+BENCHMARK(BM_ShownNoteWeight)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
