@@ -48,8 +48,12 @@ class NoteEditing : public ::testing::Test {
   }
   // A button of the note's column, pressed.
   void Press(const char* button) { test::ClickColumnButton(note, button); }
+  // An item of the text's menu, chosen after a right click.
   void Menu(const char* item) {
-    test::Child<QMenu>(memo, "PopupMenu1")->findChild<QAction*>(item)->trigger();
+    emit memo->customContextMenuRequested(QPoint(10, 10));
+    auto* menu = test::Child<QMenu>(memo, "PopupMenu1");
+    menu->findChild<QAction*>(item)->trigger();
+    menu->close();
   }
   std::string WriteFile(const char* name, const std::string& bytes) {
     const std::string path = dir.File(name);

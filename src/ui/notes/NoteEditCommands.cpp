@@ -63,14 +63,18 @@ NoteEditCommands::NoteEditCommands(TFormNewRezur& note, NoteDates& dates, NoteBu
           &NoteEditCommands::BtnAbirFicheroClick);
   connect(&column, &NoteButtonColumn::saveFileClicked, this,
           &NoteEditCommands::BtnGuardarFicheroClick);
-  BuildMenu();
+  // The menu is made at the first right click: most notes never see it.
+  memo_.setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(&memo_, &QWidget::customContextMenuRequested, this,
+          [this](QPoint at) { Menu().popup(memo_.mapToGlobal(at)); });
   // A file dropped on the text would otherwise go in as its path.
   note.setAcceptDrops(true);
   note.installEventFilter(this);
   memo.viewport()->installEventFilter(this);
 }
 
-void NoteEditCommands::BuildMenu() {
+QMenu& NoteEditCommands::Menu() {
+  if (PopupMenu1) return *PopupMenu1;
   PopupMenu1 = Named(new QMenu(&memo_), "PopupMenu1");
   const auto item = [this](const char* name, const QString& caption, auto handler) {
     QAction* action = PopupMenu1->addAction(caption);
@@ -89,9 +93,7 @@ void NoteEditCommands::BuildMenu() {
        [this] { AskDate("dddd, dd \"de\" mmmm \"de\" yyyy"); });
   item("InsertarHorahhmm1", QStringLiteral("Insertar Hora (hh:mm:ss)"),
        [this] { InsertNow("hh:mm:ss"); });
-  memo_.setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(&memo_, &QWidget::customContextMenuRequested, this,
-          [this](QPoint at) { PopupMenu1->popup(memo_.mapToGlobal(at)); });
+  return *PopupMenu1;
 }
 
 void NoteEditCommands::TypeIntoMemo(QPlainTextEdit& memo, const QString& text) {

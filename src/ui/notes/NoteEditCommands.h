@@ -43,7 +43,7 @@ class NoteEditCommands : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildMenu();
+  QMenu& Menu();
   void InsertNow(const char* pattern);
   // The twelve-month window picks the date; pattern formats it into the text.
   void AskDate(const char* pattern);
@@ -54,7 +54,7 @@ class NoteEditCommands : public QObject {
   TFormNewRezur& note_;
   NoteDates& dates_;
   QPlainTextEdit& memo_;
-  QMenu* PopupMenu1;
+  QMenu* PopupMenu1 = nullptr;
 };
 
 }  // namespace rz
