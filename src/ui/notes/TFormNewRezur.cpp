@@ -202,14 +202,15 @@ void TFormNewRezur::ShowLoaded(LoadedNote note) {
 // Only the steps that ran are applied: the window keeps its own state for the
 // rest, and the section keeps its stored keys for them.
 void TFormNewRezur::ApplyLoaded(const NoteData& data, std::uint16_t steps) {
+  // Size and font before the text, so that the text is laid out once.
+  if (Ran(steps, NoteStep::Position)) ApplyLoadedPosition(data);
+  if (Ran(steps, NoteStep::Font)) text_->ApplyStoredFont(data.fontString, data.fontStyleBits);
   if (Ran(steps, NoteStep::Text)) {
     if (IsEncrypted()) ShowText(CanShowText());
     SetMemoText(data.text);
   }
   if (Ran(steps, NoteStep::Alarm)) alarm_->ShowLoaded(data.alarmTime);
   layout_->Column().SetEncryptedMark(IsEncrypted());
-  if (Ran(steps, NoteStep::Position)) ApplyLoadedPosition(data);
-  if (Ran(steps, NoteStep::Font)) text_->ApplyStoredFont(data.fontString, data.fontStyleBits);
   if (Ran(steps, NoteStep::Color)) SetMemoColor(data.color);
   if (Ran(steps, NoteStep::LastUsed)) lastUsedMark_ = data.lastUsedMark;
   if (Ran(steps, NoteStep::NoteDate)) SetNoteDate(data.noteDate);
