@@ -83,7 +83,10 @@ std::string NoteSection::NewNoteId() {
 }
 
 std::string NoteSection::ReadKey(std::string_view key) const {
-  return file_.ReadValue(noteId_, key);
+  if (!loading_) return file_.ReadValue(noteId_, key);
+  for (const auto& [name, value] : *loading_)
+    if (SameTextNoCase(name, key)) return ProfileDocument::Unquoted(value);
+  return {};
 }
 
 void NoteSection::WriteKey(std::string_view key, std::string_view value) {
@@ -134,6 +137,13 @@ std::uint16_t NoteSection::Load(NoteData& data, std::uint16_t password) {
   };
   std::uint16_t ran = 0;
   unreadable_.clear();
+  // A section that cannot be read at once is read key by key, so that each
+  // step that fails is named.
+  try {
+    loading_ = file_.ReadSectionEntries(noteId_);
+  } catch (const std::exception&) {
+    loading_.reset();
+  }
   for (const SectionStep& s : steps) {
     try {
       s.run();
@@ -142,18 +152,22 @@ std::uint16_t NoteSection::Load(NoteData& data, std::uint16_t password) {
       unreadable_.push_back({std::string(s.key), e.what()});
     }
   }
+  loading_.reset();
   savableSteps_ = ran;
   changedSteps_ = 0;
   return ran;
 }
 
 void NoteSection::LoadText(NoteData& data, std::uint16_t password) {
+  std::string stored;
+  if (loading_)
+    stored = TextOfChunks(*loading_, kTextPrefix);
+  else
+    ReadIniText(basePath_, noteId_, kTextPrefix, extension_, stored);
   if (!IsEncrypted()) {
-    ReadIniText(basePath_, noteId_, kTextPrefix, extension_, data.text);
+    data.text = std::move(stored);
     return;
   }
-  std::string stored;
-  ReadIniText(basePath_, noteId_, kTextPrefix, extension_, stored);
   Lines lines = SplitLines(stored);
   DecryptNoteLines(lines, password);
   data.text = JoinLines(lines);

@@ -7,6 +7,7 @@
 // loads, and the next save writes only the steps that were loaded (or changed
 // since), so the unreadable value stays as stored.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -114,6 +115,8 @@ class NoteSection {
   // The notes file, named once: single keys are read and written through it.
   ProfileFile file_;
   mutable std::string encripCache_;
+  // The section as it stood when a load began: read once for all its steps.
+  std::optional<ProfileDocument::Entries> loading_;
   std::vector<UnreadableKey> unreadable_;
   std::uint16_t savableSteps_ = kAllNoteSteps;
   // A new note is all change until its first save.

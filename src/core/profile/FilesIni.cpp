@@ -85,15 +85,15 @@ void WriteIniText(std::string_view basePath, std::string_view section, std::stri
 
 void ReadIniText(std::string_view basePath, std::string_view section, std::string_view prefix,
                  std::string_view extension, std::string& text) {
-  if (!ProfileFile(IniFileName(basePath, extension)).Exists()) return;
-  Lines lines;
-  ReadIniSection(basePath, section, lines, extension);
+  const ProfileFile file(IniFileName(basePath, extension));
+  if (file.Exists()) text = TextOfChunks(file.ReadSectionEntries(section), prefix);
+}
+
+std::string TextOfChunks(const ProfileDocument::Entries& entries, std::string_view prefix) {
   std::string joined;
-  for (const std::string& line : lines) {
-    const auto [key, value] = SplitIniLine(line);
+  for (const auto& [key, value] : entries)
     if (IsTextChunkKey(key, prefix)) joined += value;
-  }
-  text = ReplaceText(joined, kLineBreakMarker, "\r\n", true);
+  return ReplaceText(joined, kLineBreakMarker, "\r\n", true);
 }
 
 void WriteIniAsOne(std::string_view basePath, std::string_view extension,

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/profile/ProfileDocument.h"
+
 namespace rz {
 
 using Lines = std::vector<std::string>;
@@ -40,6 +42,8 @@ void EraseIniSection(std::string_view basePath, std::string_view section,
 // text holds the lines joined by CR LF; the section's other keys keep their values.
 void WriteIniText(std::string_view basePath, std::string_view section, std::string_view prefix,
                   std::string_view extension, std::string_view text);
+// The text held in a section's chunks of that prefix, lines joined by CR LF.
+std::string TextOfChunks(const ProfileDocument::Entries& entries, std::string_view prefix);
 // Leaves text as it was when the file does not exist.
 void ReadIniText(std::string_view basePath, std::string_view section, std::string_view prefix,
                  std::string_view extension, std::string& text);

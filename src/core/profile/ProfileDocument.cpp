@@ -52,6 +52,15 @@ const std::array<unsigned char, 256> kUpperChar = [] {
 
 unsigned char Upper(char c) { return kUpperChar[static_cast<unsigned char>(c)]; }
 
+// Where the line at pos ends, or npos. A plain scan: find_first_of looks
+// each byte up in its set of two, a tenth of the start with many notes.
+std::size_t LineEndFrom(std::string_view bytes, std::size_t pos) {
+  const auto end = std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(pos), bytes.end(),
+                                [](char c) { return c == '\r' || c == '\n'; });
+  return end == bytes.end() ? std::string_view::npos
+                            : static_cast<std::size_t>(end - bytes.begin());
+}
+
 }  // namespace
 
 std::size_t ProfileDocument::NoCaseHash::operator()(std::string_view text) const {
@@ -72,7 +81,7 @@ ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
   doc.sections_.push_back(Section{});
   std::size_t pos = 0;
   while (pos < bytes.size()) {
-    const std::size_t end = bytes.find_first_of("\r\n", pos);
+    const std::size_t end = LineEndFrom(bytes, pos);
     Line line;
     if (end == std::string_view::npos) {
       line.text = std::string(bytes.substr(pos));
@@ -116,8 +125,8 @@ void ProfileDocument::Index(std::size_t section) {
 void ProfileDocument::IndexKeys(Section& s) {
   s.keyLine.clear();
   for (std::size_t l = 1; l < s.lines.size(); ++l) {
-    const std::string key = KeyOfLine(s.lines[l].text);
-    if (!key.empty()) s.keyLine.try_emplace(UpperCase(key), l);
+    std::string key = KeyOfLine(s.lines[l].text);
+    if (!key.empty()) s.keyLine.try_emplace(std::move(key), l);
   }
 }
 
@@ -139,7 +148,10 @@ std::string ProfileDocument::RawValue(std::string_view section, std::string_view
 }
 
 std::string ProfileDocument::Value(std::string_view section, std::string_view key) const {
-  std::string v = RawValue(section, key);
+  return Unquoted(RawValue(section, key));
+}
+
+std::string ProfileDocument::Unquoted(std::string_view v) {
   std::size_t first = 0;
   std::size_t last = v.size();
   while (first < last && IsSpaceOrTab(v[first])) ++first;
@@ -148,7 +160,7 @@ std::string ProfileDocument::Value(std::string_view section, std::string_view ke
     ++first;
     --last;
   }
-  return v.substr(first, last - first);
+  return std::string(v.substr(first, last - first));
 }
 
 // The Windows functions also drop single quotes that enclose a value; one more
@@ -170,6 +182,18 @@ std::vector<std::string> ProfileDocument::Keys(std::string_view section) const {
     if (!key.empty() && s->keyLine.find(key)->second == l) keys.push_back(std::move(key));
   }
   return keys;
+}
+
+ProfileDocument::Entries ProfileDocument::SectionEntries(std::string_view section) const {
+  Entries entries;
+  const Section* s = Find(section);
+  if (!s) return entries;
+  for (std::size_t l = 1; l < s->lines.size(); ++l) {
+    std::string key = KeyOfLine(s->lines[l].text);
+    if (!key.empty() && s->keyLine.find(key)->second == l)
+      entries.emplace_back(std::move(key), ValueOfLine(s->lines[l].text));
+  }
+  return entries;
 }
 
 bool ProfileDocument::IsLive(std::size_t section) const {

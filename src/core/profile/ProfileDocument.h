@@ -14,6 +14,9 @@ namespace rz {
 
 class ProfileDocument {
  public:
+  // Keys as written, each with its value exactly as stored after the "=".
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+
   static ProfileDocument Parse(std::string_view bytes);
   std::string Serialize() const;
 
@@ -26,6 +29,11 @@ class ProfileDocument {
   std::string RawValue(std::string_view section, std::string_view key) const;
   // Distinct names in first-write order.
   std::vector<std::string> Keys(std::string_view section) const;
+  // Keys and RawValue at once, for a reader that wants the whole section:
+  // the section is found once, not once per key.
+  Entries SectionEntries(std::string_view section) const;
+  // A raw value as Value gives it.
+  static std::string Unquoted(std::string_view raw);
   std::vector<std::string> Sections() const;
   bool SectionExists(std::string_view section) const;
 

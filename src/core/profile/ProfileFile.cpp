@@ -254,13 +254,14 @@ bool ProfileFile::SectionExists(std::string_view section) const {
 }
 
 std::vector<std::string> ProfileFile::ReadSectionValues(std::string_view section) const {
-  const ProfileDocument& doc = Cached(fileName_).Current();
   std::vector<std::string> lines;
-  for (const std::string& key : doc.Keys(section)) {
-    std::string value = doc.RawValue(section, key);
+  for (const auto& [key, value] : ReadSectionEntries(section))
     if (!value.empty()) lines.push_back(key + "=" + value);
-  }
   return lines;
+}
+
+ProfileDocument::Entries ProfileFile::ReadSectionEntries(std::string_view section) const {
+  return Cached(fileName_).Current().SectionEntries(section);
 }
 
 void ProfileFile::WriteValue(std::string_view section, std::string_view key,

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/errors/Errors.h"
+#include "core/profile/ProfileDocument.h"
 
 namespace rz {
 
@@ -39,6 +40,8 @@ class ProfileFile {
   bool SectionExists(std::string_view section) const;
   // "key=value" for every key whose stored value is not empty, in file order.
   std::vector<std::string> ReadSectionValues(std::string_view section) const;
+  // Every key with its raw value, in file order (see ProfileDocument::SectionEntries).
+  ProfileDocument::Entries ReadSectionEntries(std::string_view section) const;
 
   // Each throws EWriteError when the file cannot be replaced or was unreadable.
   // A value is stored so that ReadValue gives it back exactly.
