@@ -1,5 +1,6 @@
 #include "ui/notes/NoteManager.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -176,6 +177,10 @@ void NoteManager::BuildStartWindows() {
     else if (HasAlarm(*note->stored))
       WindowFor(*note);
   }
+  // Every widget shown posts itself an update; delivered before the window
+  // system's first expose of the windows, they join its paint instead of
+  // painting each note a second time (500 shown notes took a third longer).
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
   if (!startWindows_.empty()) return;
   startTimer_.stop();
   emit storedNotesShown();
