@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QSignalSpy>
 
 #include <fstream>
 
@@ -12,8 +13,17 @@
 #include "ui/app/TFormMain.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Screen.h"
+#include "ui/notes/NoteManager.h"
 
 namespace {
+
+// The start builds its notes' windows from the event loop, a slice at a time:
+// events are served until there are none left, the last slice included.
+void ServeTheStart(benchmark::State& state, rz::TFormMain& form) {
+  QSignalSpy shown(&form.Notes(), &rz::NoteManager::storedNotesShown);
+  QApplication::processEvents(QEventLoop::AllEvents, 600000);
+  if (shown.isEmpty()) state.SkipWithError("the start did not end");
+}
 
 void WriteNotesFolder(const rz::test::TempDir& folder, int notes) {
   rz::test::WriteBytes(folder.File("rezur.OPC"), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
@@ -31,7 +41,7 @@ void BM_Start(benchmark::State& state) {
   for (auto _ : state) {
     rz::AppState app(folder.File("rezur"));
     auto* form = new rz::TFormMain(app);
-    QApplication::processEvents();
+    ServeTheStart(state, *form);
     state.PauseTiming();
     form->CloseForGood();
     delete form;
@@ -49,7 +59,7 @@ void BM_CloseForGood(benchmark::State& state) {
     state.PauseTiming();
     rz::AppState app(folder.File("rezur"));
     auto* form = new rz::TFormMain(app);
-    QApplication::processEvents();
+    ServeTheStart(state, *form);
     state.ResumeTiming();
     form->CloseForGood();
     delete form;

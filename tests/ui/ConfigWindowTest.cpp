@@ -19,6 +19,7 @@
 #include "support/ScopedConfigHome.h"
 #include "support/ScopedDateSettings.h"
 #include "support/ScriptedDialogs.h"
+#include "support/StoredNotes.h"
 #include "support/TempDir.h"
 #include "ui/app/TFormMain.h"
 #include "ui/common/Screen.h"
@@ -52,6 +53,7 @@ class ConfigWindowTest : public ::testing::Test {
     form.reset();
     state = std::make_unique<AppState>(dir.File("rezur"));
     form = std::make_unique<TFormMain>(*state);
+    EXPECT_TRUE(test::WaitForStoredNotes(form->Notes()));
     return *form;
   }
   TFormCFG* OpenConfig() {

@@ -20,6 +20,7 @@
 #include "support/MissingGlyph.h"
 #include "support/ScopedDateSettings.h"
 #include "support/ScriptedDialogs.h"
+#include "support/StoredNotes.h"
 #include "support/TempDir.h"
 #include "ui/app/TFormMain.h"
 #include "ui/common/Screen.h"
@@ -63,6 +64,7 @@ class FindingAndProtectionTest : public ::testing::Test {
     if (password != 0) PasswordState(Base()).SetPassword(password);
     state = std::make_unique<AppState>(Base());
     form = std::make_unique<TFormMain>(*state);
+    EXPECT_TRUE(test::WaitForStoredNotes(form->Notes()));
     return *form;
   }
   QPlainTextEdit* Memo(const std::string& id) {

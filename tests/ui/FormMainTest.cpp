@@ -8,8 +8,11 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/dates/Clock.h"
 #include "core/dates/DateFormat.h"
@@ -22,6 +25,7 @@
 #include "support/MouseEvents.h"
 #include "support/ScopedDateSettings.h"
 #include "support/ScriptedDialogs.h"
+#include "support/StoredNotes.h"
 #include "support/TempDir.h"
 #include "ui/app/TFormMain.h"
 #include "ui/app/TJCTrayIcon.h"
@@ -53,10 +57,17 @@ class FormMainTest : public ::testing::Test {
   std::string Base() const { return dir.File("rezur"); }
   std::string Options() const { return dir.File("rezur.OPC"); }
   std::string NotesFile() const { return dir.File("rezur.INI"); }
-  TFormMain& Start() {
+  // The toolbar as its constructor leaves it, before the event loop has run.
+  TFormMain& Construct() {
     form.reset();  // a toolbar from an earlier start goes before its state
     state = std::make_unique<AppState>(Base());
     form = std::make_unique<TFormMain>(*state);
+    return *form;
+  }
+  // The program as the user finds it once the start has shown its notes.
+  TFormMain& Start() {
+    Construct();
+    EXPECT_TRUE(test::WaitForStoredNotes(form->Notes()));
     return *form;
   }
   // Every note's window; a hidden note's window is built for the asking, as
@@ -78,6 +89,42 @@ class FormMainTest : public ::testing::Test {
 std::string Note(const std::string& id, const std::string& keys) {
   return "[" + id + "]\r\n" + keys;
 }
+
+// Notes N0, N1, ... at spots of their own; every tenth is for the calendar only.
+std::string ManyNotes(int count) {
+  std::string notes;
+  for (int n = 0; n < count; ++n) {
+    const std::string number = std::to_string(n);
+    notes +=
+        Note("N" + number, "DATOS0=texto " + number +
+                               "<<CRCF>>segunda linea\r\nPOSX=" + std::to_string(n * 7 % 800) +
+                               "\r\nPOSY=" + std::to_string(n * 11 % 600) + "\r\nTITULO=nota " +
+                               number + (n % 10 == 9 ? "\r\nOPENONLYCALEN=S\r\n" : "\r\n"));
+  }
+  return notes;
+}
+
+// The notes of ManyNotes(count) a start shows, in file order.
+std::vector<std::string> ShownOfMany(int count) {
+  std::vector<std::string> ids;
+  for (int n = 0; n < count; ++n)
+    if (n % 10 != 9) ids.push_back("N" + std::to_string(n));
+  return ids;
+}
+
+// The notes shown, by name, in the order they showed.
+class ShowOrder : public QObject {
+ public:
+  ShowOrder() { qApp->installEventFilter(this); }
+  std::vector<std::string> shown;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && !event->spontaneous())
+      if (auto* note = qobject_cast<TFormNewRezur*>(watched)) shown.push_back(note->NoteId());
+    return false;
+  }
+};
 
 TEST_F(FormMainTest, StartsWithDefaultsWhenThereIsNoFile) {
   TFormMain& f = Start();
@@ -304,7 +351,7 @@ TEST_F(FormMainTest, EndOfSessionClosesWithoutAsking) {
   f.EndSession();
   EXPECT_TRUE(dialogs.shown.isEmpty());
   EXPECT_TRUE(Notes().empty());
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "ULTIMOUSADO"), "0");
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "COLOR"), "$00DBFFFF");  // saved whole
 }
 
 TEST_F(FormMainTest, EndOfSessionWaitsForAnOpenDialogToCloseFirst) {
@@ -389,6 +436,130 @@ TEST_F(FormMainTest, HiddenNotesHaveNoWindowUntilShown) {
   EXPECT_EQ(notes.Windows().size(), 52u);
   EXPECT_EQ(notes.WindowOf("hidden7")->Title(), QStringLiteral("t"));
   EXPECT_TRUE(notes.IsShown("hidden7"));
+}
+
+// The toolbar comes first and the notes after it, in file order, a few at a
+// time with the event loop served between: the program answers while they
+// come. Every note is known at once; a note with an alarm due gets its
+// window, to ring from.
+TEST_F(FormMainTest, StoredNotesShowInFileOrderAfterTheToolbarWithTheLoopServedBetween) {
+  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
+  WriteBytes(NotesFile(),
+             ManyNotes(100) +
+                 Note("ringing", "OPENONLYCALEN=S\r\nALARMA=" + DateTimeToStr(kNow - 1) + "\r\n"));
+  ShowOrder order;
+  TFormMain& f = Construct();
+  NoteManager& notes = f.Notes();
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(notes.Windows().empty());
+  EXPECT_EQ(notes.CountNotes(), 101);
+  EXPECT_EQ(test::Child<QToolButton>(&f, "BtnOcultar")->toolTip(),
+            QStringLiteral("Ocultar Todos (101)"));
+
+  std::vector<std::size_t> shownWhenTheLoopRan;
+  QTimer probe;
+  probe.setInterval(0);
+  QObject::connect(&probe, &QTimer::timeout,
+                   [&] { shownWhenTheLoopRan.push_back(order.shown.size()); });
+  probe.start();
+  ASSERT_TRUE(test::WaitForStoredNotes(notes));
+  probe.stop();
+
+  std::erase(order.shown, "ringing");  // its alarm may have rung meanwhile
+  EXPECT_EQ(order.shown, ShownOfMany(100));
+  EXPECT_TRUE(std::any_of(shownWhenTheLoopRan.begin(), shownWhenTheLoopRan.end(),
+                          [&](std::size_t n) { return n > 0 && n < order.shown.size(); }));
+  TFormNewRezur* ringing = notes.WindowOf("ringing");
+  ASSERT_NE(ringing, nullptr);
+  test::Tick(ringing, "TimerAlarma");
+  EXPECT_TRUE(ringing->isVisible());
+  EXPECT_TRUE(ringing->IsBlinking());
+}
+
+// What the user does before the start has shown every note acts as if all
+// were shown already: hidden or closed notes do not come back afterwards,
+// "show all" shows them at once. A note with an alarm still gets its window.
+TEST_F(FormMainTest, HidingOrShowingAllWhileTheStartShowsNotesHolds) {
+  const struct {
+    const char* button;
+    bool shown;
+  } cases[] = {{"BtnOcultar", false}, {"BtnCerrar", false}, {"BtnMostrar", true}};
+  for (const auto& c : cases) {
+    WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
+    WriteBytes(NotesFile(), ManyNotes(60) + Note("ringing", "OPENONLYCALEN=S\r\nALARMA=" +
+                                                                DateTimeToStr(kNow + 1) + "\r\n"));
+    NoteManager& notes = Construct().Notes();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notes.Windows().empty(); }));
+    ASSERT_FALSE(notes.IsShown("N58")) << "the start is over already";
+    test::Child<QToolButton>(form.get(), c.button)->click();
+    const auto shownAsExpected = [&] {
+      const std::vector<std::string> ids = ShownOfMany(60);
+      return std::all_of(ids.begin(), ids.end(),
+                         [&](const std::string& id) { return notes.IsShown(id) == c.shown; });
+    };
+    EXPECT_TRUE(shownAsExpected()) << c.button;
+    ASSERT_TRUE(test::WaitForStoredNotes(notes)) << c.button;
+    EXPECT_TRUE(shownAsExpected()) << c.button;
+    EXPECT_NE(notes.WindowOf("ringing"), nullptr) << c.button;
+    EXPECT_FALSE(notes.IsShown("ringing")) << c.button;
+  }
+}
+
+// A SIGTERM may come while the start still shows notes: every note is saved
+// as it was, none lost, none changed, and no window is built afterwards.
+TEST_F(FormMainTest, AFinalCloseWhileTheStartShowsNotesSavesThemAllIntact) {
+  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
+  WriteBytes(NotesFile(),
+             ManyNotes(60) +
+                 Note("ringing", "OPENONLYCALEN=S\r\nALARMA=" + DateTimeToStr(kNow + 1) + "\r\n"));
+  Start().EndSession();  // a whole run first: every note as the program writes it
+  // Offscreen every shown note becomes active, and the last one active is the last used.
+  const auto storedValues = [&] {
+    std::map<std::string, std::vector<std::string>> values;
+    ProfileFile file(NotesFile());
+    for (const std::string& id : file.ListSections())
+      for (const std::string& value : file.ReadSectionValues(id))
+        if (!value.starts_with("ULTIMOUSADO=")) values[id].push_back(value);
+    return values;
+  };
+  const auto before = storedValues();
+  ASSERT_EQ(before.size(), 61u);
+
+  TFormMain& f = Construct();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Notes().Windows().empty(); }));
+  ASSERT_FALSE(f.Notes().IsShown("N58")) << "the start is over already";
+  f.EndSession();
+  EXPECT_TRUE(f.SavedAtClose());
+  QApplication::processEvents();
+  EXPECT_TRUE(f.Notes().Windows().empty());
+  EXPECT_EQ(storedValues(), before);
+}
+
+// A note erased before the start reached it is skipped, and so is one the
+// user opened and closed again meanwhile; one erased among those shown
+// already costs none of the notes still to come.
+TEST_F(FormMainTest, NotesErasedOrClosedWhileTheStartShowsNotesAreSkipped) {
+  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
+  WriteBytes(NotesFile(), ManyNotes(60));
+  ShowOrder order;
+  NoteManager& notes = Construct().Notes();
+  notes.ShowableWindow("N40").EraseSection();
+  notes.ShowableWindow("N45").show();
+  notes.WindowOf("N45")->close();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return notes.IsShown("N1"); }));
+  ASSERT_FALSE(notes.IsShown("N58")) << "the start is over already";
+  notes.WindowOf("N0")->EraseSection();
+  ASSERT_TRUE(test::WaitForStoredNotes(notes));
+
+  std::vector<std::string> expected = ShownOfMany(60);
+  std::erase(expected, "N40");
+  std::erase(expected, "N45");
+  expected.insert(expected.begin(), "N45");
+  EXPECT_EQ(order.shown, expected);
+  EXPECT_FALSE(notes.IsShown("N45"));
+  EXPECT_EQ(notes.CountNotes(), 58);
+  EXPECT_FALSE(ProfileFile(NotesFile()).SectionExists("N40"));
+  EXPECT_FALSE(ProfileFile(NotesFile()).SectionExists("N0"));
 }
 
 // A note hidden all the run is never written from the copy held in memory:
@@ -528,7 +699,7 @@ TEST_F(FormMainTest, UnreadableValuesAreToldOnceAndTheRestOfTheNoteLoads) {
                               Note("C",
                                    "FECHAPOSIT=25/12/2026\r\nCOLOR=verdoso\r\n"
                                    "TITULO=Viaje\r\n"));
-  Start();
+  Construct();
   ASSERT_EQ(Notes().size(), 3u);
   EXPECT_EQ(Notes()[0]->geometry().topLeft(), QPoint(300, 200));
   EXPECT_EQ(Notes()[0]->MemoColor(), clLime);

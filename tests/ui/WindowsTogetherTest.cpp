@@ -12,6 +12,7 @@
 #include "support/Children.h"
 #include "support/ScopedDateSettings.h"
 #include "support/ScriptedDialogs.h"
+#include "support/StoredNotes.h"
 #include "support/TempDir.h"
 #include "ui/app/TFormMain.h"
 #include "ui/common/Screen.h"
@@ -37,6 +38,7 @@ class WindowsTogether : public ::testing::Test {
     test::WriteBytes(dir.File("rezur.INI"), "[A]\r\nPOSX=100\r\nPOSY=20\r\n");
     state = std::make_unique<AppState>(dir.File("rezur"));
     form = std::make_unique<TFormMain>(*state);
+    EXPECT_TRUE(test::WaitForStoredNotes(form->Notes()));
     note = form->Notes().WindowOf("A");
   }
   ~WindowsTogether() override {

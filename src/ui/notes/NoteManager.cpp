@@ -1,6 +1,7 @@
 #include "ui/notes/NoteManager.h"
 
-#include <QTimer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <algorithm>
 
@@ -21,6 +22,10 @@ namespace {
 
 constexpr int kNewNoteWidth = 200;
 constexpr int kNewNoteHeight = 350;
+// Long enough that going back to the event loop costs little beside the
+// windows built, short enough that painting, signals and clicks wait no
+// longer than a frame or so.
+constexpr qint64 kStartSliceMs = 10;
 
 QRect NewNoteBounds() {
   const QSize screen = ScreenSize();
@@ -43,7 +48,11 @@ TDateTime StoredNoteDate(const LoadedNote& note) {
 
 }  // namespace
 
-NoteManager::NoteManager(AppState& state, QObject* parent) : QObject(parent), state_(state) {}
+NoteManager::NoteManager(AppState& state, QObject* parent)
+    : QObject(parent), state_(state), startTimer_(this) {
+  startTimer_.setInterval(0);
+  connect(&startTimer_, &QTimer::timeout, this, &NoteManager::BuildStartWindows);
+}
 
 // Windows go before the run's state they refer to; nothing is saved here.
 NoteManager::~NoteManager() = default;
@@ -118,34 +127,85 @@ void NoteManager::PlaceApart(TFormNewRezur& note) {
   note.move(corner);
 }
 
-// Every stored note at once: a placement that remembers the spots it found
-// taken keeps this near linear when thousands of notes share one place.
+// Every stored note's data at once, so counts, searches and the final close
+// know them all from the start: a placement that remembers the spots it found
+// taken keeps this near linear when thousands of notes share one place. The
+// windows are left to the event loop: built here, hundreds of them kept the
+// toolbar, signals and posted events waiting for seconds.
 void NoteManager::OpenStoredNotes(bool show) {
   NotePlacement placement;
   for (LoadedNote& loaded : state_.store.LoadNotes(state_.password.PasswordOrZero())) {
     RecordUnreadable(loaded);
     const QPoint stored = StoredCorner(loaded);
     const NoteCorner placed = placement.Place({stored.x(), stored.y()});
+    const bool shown = show && ShowsAtStart(loaded);
+    // An alarm rings from its note's window.
+    if (shown || HasAlarm(loaded)) startWindows_.push_back({loaded.section.NoteId(), shown});
     Note& note = notes_.emplace_back();
     note.corner = QPoint(placed.x, placed.y);
     note.stored = std::move(loaded);
-    if (show) ShowAtStart(note);
-    // An alarm rings from its note's window.
-    if (note.stored && Ran(note.stored->steps, NoteStep::Alarm) &&
-        note.stored->data.alarmTime != kNoAlarm)
-      WindowFor(note);
   }
+  startCursor_ = 0;
+  startTimer_.start();
   emit noteCountChanged(true);
 }
 
-void NoteManager::ShowAtStart(Note& note) {
-  if (!state_.options.openTodayOnly) {
-    if (!IsOpenOnlyFromCalendar(note)) WindowFor(note).show();
-  } else if (StoredNoteDate(*note.stored) == Today()) {
-    TFormNewRezur& window = WindowFor(note);
-    window.SetOpenOnlyFromCalendar(false);
-    window.show();
+// With only today's notes to open, a note of today opens even when it was
+// for the calendar only, and is no longer so: that is decided here, on the
+// data, so it holds whenever the window comes and whatever the user does first.
+bool NoteManager::ShowsAtStart(LoadedNote& note) const {
+  if (!state_.options.openTodayOnly) return !note.data.openOnlyCalendar;
+  if (StoredNoteDate(note) != Today()) return false;
+  note.data.openOnlyCalendar = false;
+  note.section.MarkChanged(NoteStep::OpenOnlyCalendar);
+  return true;
+}
+
+// One slice of the start: windows in file order until the slice's time is
+// up, then back to the event loop. A note erased meanwhile is gone; one the
+// user opened already (search, calendar, "show all") is the user's to show.
+void NoteManager::BuildStartWindows() {
+  QElapsedTimer slice;
+  slice.start();
+  while (!startWindows_.empty() && !slice.hasExpired(kStartSliceMs)) {
+    const StartWindow next = std::move(startWindows_.front());
+    startWindows_.pop_front();
+    Note* note = FindStartNote(next.id);
+    if (!note || note->window) continue;
+    if (next.show)
+      WindowFor(*note).show();
+    else if (HasAlarm(*note->stored))
+      WindowFor(*note);
   }
+  // Every widget shown posts itself an update; delivered before the window
+  // system's first expose of the windows, they join its paint instead of
+  // painting each note a second time (500 shown notes took a third longer).
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+  if (!startWindows_.empty()) return;
+  startTimer_.stop();
+  emit storedNotesShown();
+}
+
+// Notes hidden or closed before the start showed them stay hidden, as if they
+// had been shown first; a note with an alarm still gets its window to ring from.
+void NoteManager::CancelStartShows() {
+  for (StartWindow& pending : startWindows_) pending.show = false;
+}
+
+// The notes keep their file order and leave the list only when erased, so the
+// next note of the start stands after the one found last unless notes before
+// it were erased; then it is looked for from the first.
+NoteManager::Note* NoteManager::FindStartNote(const std::string& id) {
+  const auto matches = [&id](const Note& n) { return IdOf(n) == id; };
+  const auto from =
+      notes_.begin() + static_cast<std::ptrdiff_t>(std::min(startCursor_, notes_.size()));
+  auto it = std::find_if(from, notes_.end(), matches);
+  if (it == notes_.end()) {
+    it = std::find_if(notes_.begin(), from, matches);
+    if (it == from) return nullptr;
+  }
+  startCursor_ = static_cast<std::size_t>(it - notes_.begin()) + 1;
+  return &*it;
 }
 
 void NoteManager::RecordUnreadable(const LoadedNote& note) {
@@ -167,6 +227,10 @@ int NoteManager::LastUsedMarkOf(const Note& note) {
 
 bool NoteManager::IsOpenOnlyFromCalendar(const Note& note) {
   return note.window ? note.window->IsOpenOnlyFromCalendar() : note.stored->data.openOnlyCalendar;
+}
+
+bool NoteManager::HasAlarm(const LoadedNote& note) {
+  return Ran(note.steps, NoteStep::Alarm) && note.data.alarmTime != kNoAlarm;
 }
 
 // geometry() is read because x() and y() ask the window system for frame
@@ -266,6 +330,7 @@ void NoteManager::NoteErased(TFormNewRezur* window) {
 void NoteManager::DestroyRetired() { retired_.clear(); }
 
 void NoteManager::HideAllNotes() {
+  CancelStartShows();
   for (Note& note : notes_)
     if (note.window) note.window->hide();
   emit noteCountChanged(false);
@@ -305,6 +370,7 @@ void NoteManager::SetNoteButtonsVisible(bool visible) {
 }
 
 void NoteManager::CloseVisibleNotes() {
+  CancelStartShows();
   SaveAsOne(false, [&] {
     for (TFormNewRezur* window : Windows())
       if (window->isVisible()) window->close();
@@ -338,8 +404,11 @@ void NoteManager::RescrambleEncryptedNotes() {
 
 // A note on the screen is saved whole, as when it closes; any other only
 // with what changed in this run, so an edit made to its section from outside
-// meanwhile is not undone by the copy held here.
+// meanwhile is not undone by the copy held here. A note the start had not
+// shown yet is still data and saved as such; its window is no longer built.
 bool NoteManager::CloseAllNotesForGood(bool unattended) {
+  startTimer_.stop();
+  startWindows_.clear();
   const std::uint16_t password = state_.password.PasswordOrZero();
   const bool saved = SaveAsOne(unattended, [&] {
     for (Note& note : notes_) {

@@ -7,7 +7,9 @@
 // and saves them all in one write of the notes file.
 #include <QObject>
 #include <QPoint>
+#include <QTimer>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,8 +35,10 @@ class NoteManager : public QObject {
 
   // id empty: a new note that follows the mouse until it is placed.
   TFormNewRezur* CreateNote(const std::string& id, bool show, TDateTime date, bool calendarOnly);
-  // Reads every stored note; builds windows only for the notes shown (or
-  // with an alarm set).
+  // Reads every stored note at once. The windows of the notes shown at start
+  // (and of those with an alarm set) are built afterwards, in file order, a
+  // few at a time from the event loop, so the toolbar shows first and the
+  // program answers meanwhile; storedNotesShown tells when they are done.
   void OpenStoredNotes(bool show);
   // The notes OpenStoredNotes could not read whole, in file order.
   const std::vector<UnreadableNote>& UnreadableNotes() const { return unreadable_; }
@@ -83,6 +87,9 @@ class NoteManager : public QObject {
   void toolbarStripColorChanged(TColor color);
   // Something a note saves changed (for the recovery journal).
   void noteChanged(TFormNewRezur* note);
+  // The start has built its stored notes' windows: emitted once after
+  // OpenStoredNotes, from the event loop, even when there was none to build.
+  void storedNotesShown();
 
  private:
   // One note of the run: what was read from its section until it has a window,
@@ -92,11 +99,20 @@ class NoteManager : public QObject {
     std::unique_ptr<TFormNewRezur> window;
     QPoint corner;  // where it stands while it has no window
   };
+  // A stored note whose window the start is still to build; show goes off
+  // when the user hides or closes the notes first.
+  struct StartWindow {
+    std::string id;
+    bool show;
+  };
 
   TFormNewRezur* AddWindow(Note& note);
   TFormNewRezur& WindowFor(Note& note);
   TFormNewRezur* BuildNote(const std::string& id, bool show, TDateTime date, bool calendarOnly);
-  void ShowAtStart(Note& note);
+  bool ShowsAtStart(LoadedNote& note) const;
+  void BuildStartWindows();
+  void CancelStartShows();
+  Note* FindStartNote(const std::string& id);
   void PlaceApart(TFormNewRezur& note);
   Note* Find(const std::string& id);
   const Note* Find(const std::string& id) const;
@@ -110,12 +126,16 @@ class NoteManager : public QObject {
   static int LastUsedMarkOf(const Note& note);
   static bool IsOpenOnlyFromCalendar(const Note& note);
   static QPoint CornerOf(const Note& note);
+  static bool HasAlarm(const LoadedNote& note);
 
   AppState& state_;
   std::vector<Note> notes_;
   // Deleted notes wait here until the handler that deleted them has returned.
   std::vector<std::unique_ptr<TFormNewRezur>> retired_;
   std::vector<UnreadableNote> unreadable_;
+  std::deque<StartWindow> startWindows_;
+  std::size_t startCursor_ = 0;  // where in notes_ the next start window is looked for
+  QTimer startTimer_;
 };
 
 }  // namespace rz
