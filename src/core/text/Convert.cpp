@@ -1,5 +1,6 @@
 #include "core/text/Convert.h"
 
+#include <optional>
 #include <string>
 
 #include "core/errors/Errors.h"
@@ -16,16 +17,9 @@ int DigitValue(char c, int base) {
   throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
 
-}  // namespace
-
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-std::int32_t StrToInt(std::string_view text) {
+// The integer a text holds, or nothing. Stored numbers are often missing, so
+// a default must not cost an exception.
+std::optional<std::int32_t> IntegerOf(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   bool negative = false;
@@ -38,13 +32,13 @@ std::int32_t StrToInt(std::string_view text) {
     base = 16;
     i += 2;
   }
-  if (i == text.size()) NotAnInteger(text);
+  if (i == text.size()) return std::nullopt;
   std::uint64_t value = 0;
   for (; i < text.size(); ++i) {
     const int d = DigitValue(text[i], base);
-    if (d < 0) NotAnInteger(text);
+    if (d < 0) return std::nullopt;
     value = value * static_cast<unsigned>(base) + static_cast<unsigned>(d);
-    if (value > 0xFFFFFFFFull) NotAnInteger(text);
+    if (value > 0xFFFFFFFFull) return std::nullopt;
   }
   // Hexadecimal covers the whole 32-bit pattern (system colours are written that
   // way); decimal must fit a signed 32-bit integer.
@@ -52,17 +46,28 @@ std::int32_t StrToInt(std::string_view text) {
     const auto bits = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
     return negative ? static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(bits)) : bits;
   }
-  if (value > (negative ? 0x80000000ull : 0x7FFFFFFFull)) NotAnInteger(text);
+  if (value > (negative ? 0x80000000ull : 0x7FFFFFFFull)) return std::nullopt;
   return negative ? static_cast<std::int32_t>(0 - static_cast<std::int64_t>(value))
                   : static_cast<std::int32_t>(value);
 }
 
+}  // namespace
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::int32_t StrToInt(std::string_view text) {
+  const std::optional<std::int32_t> value = IntegerOf(text);
+  if (!value) NotAnInteger(text);
+  return *value;
+}
+
 std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback) {
-  try {
-    return StrToInt(text);
-  } catch (const EConvertError&) {
-    return fallback;
-  }
+  return IntegerOf(text).value_or(fallback);
 }
 
 }  // namespace rz
