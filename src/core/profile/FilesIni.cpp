@@ -7,7 +7,8 @@
 
 namespace rz {
 bool IsTextChunkKey(std::string_view key, std::string_view prefix) {
-  return PosNoCase(prefix, key) == 1 && IsAllDigits(key.substr(prefix.size()));
+  return key.size() >= prefix.size() && SameTextNoCase(key.substr(0, prefix.size()), prefix) &&
+         IsAllDigits(key.substr(prefix.size()));
 }
 
 std::string IniFileName(std::string_view basePath, std::string_view extension) {

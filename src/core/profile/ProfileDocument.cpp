@@ -118,7 +118,7 @@ std::string ProfileDocument::ValueOfLine(const std::string& text) {
 }
 
 void ProfileDocument::Index(std::size_t section) {
-  sectionIndex_[UpperCase(sections_[section].name)].push_back(section);
+  sectionIndex_[sections_[section].name].push_back(section);
   IndexKeys(sections_[section]);
 }
 
