@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
@@ -253,7 +254,11 @@ TEST_F(NoteWindowTest, ClosingSavesTheSectionAndADeletedNoteWritesNothing) {
   EXPECT_EQ(Stored(note->NoteId(), "ULTIMOUSADO"), "99");
 
   TFormNewRezur* reopened = NewNote({300, 100, 200, 350}, false);
+  // A load is no change: the recovery journal must not take every note shown at start.
+  QSignalSpy changes(reopened, &TFormNewRezur::changed);
   EXPECT_TRUE(reopened->LoadFromSection(note->NoteId()));
+  EXPECT_EQ(changes.count(), 0);
+  EXPECT_TRUE(reopened->PendingValues().empty());
   EXPECT_EQ(reopened->MemoText(),
             "leche\xA0"
             "fresca\r\npan");

@@ -75,10 +75,6 @@ class NoteSection {
   // Writes only what changed since the last load or save, so a note nobody
   // looked at never writes an old copy over an edit made from outside.
   void SaveChanges(const NoteData& data, std::uint16_t password);
-  std::uint16_t ChangedSteps() const { return changedSteps_; }
-  // What a window did to show a loaded note is no change of the note; what
-  // changed before it was shown still is.
-  void ResetChanges(std::uint16_t stillChanged = 0) { changedSteps_ = stillChanged; }
   // What SaveChanges would write now; nothing for a note without a name. Writes nothing.
   SavedValues PendingValues(const NoteData& data, std::uint16_t password);
   // Writes values that PendingValues gave, as that save would have: one file

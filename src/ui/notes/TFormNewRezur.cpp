@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include <algorithm>
@@ -193,10 +194,9 @@ bool TFormNewRezur::LoadFromSection(const std::string& name) {
 }
 
 void TFormNewRezur::ShowLoaded(LoadedNote note) {
-  const std::uint16_t changedBefore = note.section.ChangedSteps();
   section_ = std::move(note.section);
+  const QScopedValueRollback<bool> loading(applyingLoaded_, true);
   ApplyLoaded(note.data, note.steps);
-  section_.ResetChanges(changedBefore);
 }
 
 // Only the steps that ran are applied: the window keeps its own state for the

@@ -123,7 +123,9 @@ class TFormNewRezur : public QWidget {
   bool IsButtonColumnShown() const;
   // The owner's switch of every note's button column.
   void SetButtonColumnVisible(bool visible);
+  // What a load applies is what is stored: it changes nothing.
   void MarkChanged(NoteStep step) {
+    if (applyingLoaded_) return;
     section_.MarkChanged(step);
     emit changed(this);
   }
@@ -177,6 +179,7 @@ class TFormNewRezur : public QWidget {
 
   TDateTime noteDate_ = 0;
   int lastUsedMark_ = 0;
+  bool applyingLoaded_ = false;
   bool shownInSession_ = false;
 };
 
