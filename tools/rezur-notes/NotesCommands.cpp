@@ -82,9 +82,9 @@ std::string Flags(NoteSection& section, const NoteData& data, std::uint16_t ran)
 
 void ExportKeys(const ProfileFile& file, const std::string& id, std::ostream& out) {
   bool first = true;
-  for (const std::string& key : file.ListKeys(id)) {
+  for (const auto& [key, value] : file.ReadSectionEntries(id)) {
     if (IsTextChunkKey(key, kTextPrefix)) continue;
-    out << (first ? "" : ", ") << Json(key) << ": " << Json(file.ReadRawValue(id, key));
+    out << (first ? "" : ", ") << Json(key) << ": " << Json(value);
     first = false;
   }
 }

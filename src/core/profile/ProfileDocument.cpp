@@ -175,12 +175,7 @@ std::string ProfileDocument::Quoted(std::string_view value) {
 
 std::vector<std::string> ProfileDocument::Keys(std::string_view section) const {
   std::vector<std::string> keys;
-  const Section* s = Find(section);
-  if (!s) return keys;
-  for (std::size_t l = 1; l < s->lines.size(); ++l) {
-    std::string key = KeyOfLine(s->lines[l].text);
-    if (!key.empty() && s->keyLine.find(key)->second == l) keys.push_back(std::move(key));
-  }
+  for (auto& [key, value] : SectionEntries(section)) keys.push_back(std::move(key));
   return keys;
 }
 

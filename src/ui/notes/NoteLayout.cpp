@@ -82,9 +82,7 @@ QLabel& NoteLayout::EncryptedLabel() {
   LabelShowEncripted->setAlignment(Qt::AlignCenter);
   LabelShowEncripted->setFont(scale_.Font(QStringLiteral("Arial"), 17, true));
   SetPanelColor(*LabelShowEncripted, clRed);
-  QPalette white = LabelShowEncripted->palette();
-  white.setColor(QPalette::WindowText, Qt::white);
-  LabelShowEncripted->setPalette(white);
+  SetTextColor(*LabelShowEncripted, clWhite);
   return *LabelShowEncripted;
 }
 
