@@ -18,6 +18,7 @@
 #include "core/profile/FilesIni.h"
 #include "support/Children.h"
 #include "support/MissingGlyph.h"
+#include "support/NoteEditor.h"
 #include "support/ScopedDateSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "support/StoredNotes.h"
@@ -68,7 +69,7 @@ class FindingAndProtectionTest : public ::testing::Test {
     return *form;
   }
   QPlainTextEdit* Memo(const std::string& id) {
-    return Child<QPlainTextEdit>(&form->Notes().ShowableWindow(id), "Memo1");
+    return test::NoteEditor(&form->Notes().ShowableWindow(id));
   }
   // Types text into the open search prompt and asks for the next match.
   void FindNext(const QString& text = {}) {

@@ -21,6 +21,7 @@
 #include "support/ColumnButton.h"
 #include "support/FailingWrites.h"
 #include "support/MouseEvents.h"
+#include "support/NoteEditor.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "ui/common/AppState.h"
@@ -111,9 +112,9 @@ TEST_F(NoteCommandsTest, ChosenFontIsShownAndStoredWithItsStyleBits) {
   dialogs.fonts.push_back(chosen);
   test::ClickColumnButton(note, "BtnFont");
 
-  EXPECT_EQ(test::Child<QPlainTextEdit>(note, "Memo1")->font().family(), "DejaVu Serif");
-  EXPECT_EQ(test::Child<QPlainTextEdit>(note, "Memo1")->font().pointSize(), 14);
-  EXPECT_TRUE(test::Child<QPlainTextEdit>(note, "Memo1")->font().bold());
+  EXPECT_EQ(test::NoteEditor(note)->font().family(), "DejaVu Serif");
+  EXPECT_EQ(test::NoteEditor(note)->font().pointSize(), 14);
+  EXPECT_TRUE(test::NoteEditor(note)->font().bold());
   FontSpec expected;
   expected.name = "DejaVu Serif";
   expected.size = 14;
@@ -124,7 +125,7 @@ TEST_F(NoteCommandsTest, ChosenFontIsShownAndStoredWithItsStyleBits) {
   EXPECT_EQ(Stored(note->NoteId(), "ESTILOFONT"), std::to_string(FontStyleToInt(expected)));
 
   test::ClickColumnButton(note, "BtnFont");  // cancelled: nothing changes
-  EXPECT_EQ(test::Child<QPlainTextEdit>(note, "Memo1")->font().family(), "DejaVu Serif");
+  EXPECT_EQ(test::NoteEditor(note)->font().family(), "DejaVu Serif");
 }
 
 TEST_F(NoteCommandsTest, CalendarToggleSwitchesOnAndOff) {
@@ -146,12 +147,12 @@ TEST_F(NoteCommandsTest, EncryptionMarkIsWrittenAtOnceAndHidesTheText) {
   mark->click();
   EXPECT_EQ(Stored(note->NoteId(), "Encrip"), "S");
   EXPECT_TRUE(test::Child<QLabel>(note, "LabelShowEncripted")->isVisible());
-  EXPECT_FALSE(test::Child<QPlainTextEdit>(note, "Memo1")->isVisible());
+  EXPECT_FALSE(test::Child<QWidget>(note, "Memo1")->isVisible());
 
   mark->click();
   EXPECT_EQ(Stored(note->NoteId(), "Encrip"), "N");
   EXPECT_FALSE(test::Child<QLabel>(note, "LabelShowEncripted")->isVisible());
-  EXPECT_TRUE(test::Child<QPlainTextEdit>(note, "Memo1")->isVisible());
+  EXPECT_TRUE(test::Child<QWidget>(note, "Memo1")->isVisible());
 }
 
 TEST_F(NoteCommandsTest, EncryptionMarkThatCannotBeWrittenIsReportedAndChangesNothing) {
@@ -165,7 +166,7 @@ TEST_F(NoteCommandsTest, EncryptionMarkThatCannotBeWrittenIsReportedAndChangesNo
                                                               "\n" + std::strerror(EFBIG))});
   EXPECT_FALSE(note->IsEncrypted());
   EXPECT_FALSE(test::Child<QToolButton>(note, "BtnEncrip")->isChecked());
-  EXPECT_TRUE(test::Child<QPlainTextEdit>(note, "Memo1")->isVisible());
+  EXPECT_TRUE(test::Child<QWidget>(note, "Memo1")->isVisible());
   EXPECT_EQ(Stored(note->NoteId(), "Encrip"), "");
 }
 

@@ -14,6 +14,7 @@
 #include "core/dates/Clock.h"
 #include "support/Children.h"
 #include "support/ColumnButton.h"
+#include "support/NoteEditor.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "ui/common/AppState.h"
@@ -33,7 +34,7 @@ class NoteEditing : public ::testing::Test {
     note = manager.AddNote();
     note->InitNewNote();
     note->show();
-    memo = test::Child<QPlainTextEdit>(note, "Memo1");
+    memo = test::NoteEditor(note);
   }
   ~NoteEditing() override {
     SetTestScreenSize(std::nullopt);
@@ -51,7 +52,7 @@ class NoteEditing : public ::testing::Test {
   // An item of the text's menu, chosen after a right click.
   void Menu(const char* item) {
     emit memo->customContextMenuRequested(QPoint(10, 10));
-    auto* menu = test::Child<QMenu>(memo, "PopupMenu1");
+    auto* menu = test::Child<QMenu>(note, "PopupMenu1");
     menu->findChild<QAction*>(item)->trigger();
     menu->close();
   }

@@ -92,7 +92,7 @@ TEST_F(NotePrintTest, EmptyNotePrintsTheTitleBandAloneOnOneA4Page) {
 // keeps the note's own font and colour while the title stays 10-point bold.
 TEST_F(NotePrintTest, TextPrintsInTheNotesOwnFontAndColourUnderTheBoldTitle) {
   NewNote(QStringLiteral("Verde"), "hierba fresca");
-  auto* memo = test::Child<QPlainTextEdit>(note, "Memo1");
+  auto* memo = test::Child<QWidget>(note, "Memo1");
   QFont font(QStringLiteral("Arial"), 14);
   font.setItalic(true);
   memo->setFont(font);

@@ -18,6 +18,7 @@
 #include "core/profile/FilesIni.h"
 #include "support/Children.h"
 #include "support/MouseEvents.h"
+#include "support/NoteEditor.h"
 #include "support/TempDir.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Screen.h"
@@ -132,9 +133,8 @@ TEST_F(NoteWindowTest, ButtonColumnAtTheScreenEdgeMovesTheWindowBackUntilDeactiv
   state.options.edgeAttraction = false;
   TFormNewRezur* note = NewNote({2, 100, 200, 350});
   ASSERT_FALSE(note->IsButtonColumnShown());
-  const QPoint text =
-      test::Child<QPlainTextEdit>(note, "Memo1")->viewport()->mapToGlobal(QPoint(40, 40));
-  Click(test::Child<QPlainTextEdit>(note, "Memo1")->viewport(), text);
+  const QPoint text = test::Child<QWidget>(note, "Memo1")->mapToGlobal(QPoint(40, 40));
+  Click(test::Child<QWidget>(note, "Memo1"), text);
 
   ASSERT_TRUE(note->IsButtonColumnShown());
   const int column = test::Child<NoteButtonColumn>(note, "Panelbotones")->width();
@@ -201,7 +201,7 @@ TEST_F(NoteWindowTest, SmallThenLargeComesBackOneColumnFurtherRight) {
 // small to be seen again; it stops at the least size instead.
 TEST_F(NoteWindowTest, ResizeModeNeverTakesTheNoteBelowItsLeastSize) {
   TFormNewRezur* note = NewNote({300, 100, 200, 350});
-  QWidget* text = test::Child<QPlainTextEdit>(note, "Memo1")->viewport();
+  QWidget* text = test::Child<QWidget>(note, "Memo1");
   const QPoint origin = text->mapToGlobal(QPoint(60, 60));
   DoubleClick(text, origin);
   ASSERT_TRUE(note->ResizeMode());
@@ -231,7 +231,7 @@ TEST_F(NoteWindowTest, NewNoteTextIsAnEmptyLineThenTheStamp) {
   EXPECT_EQ(note->NoteId().size(), 40u);
   EXPECT_EQ(note->NoteId().rfind("REZUR--> ", 0), 0u);
   EXPECT_EQ(note->MemoText(), "\r\n" + FormatDateTime("dd/mmm/yy   hh:mm:ss", now) + "\r\n");
-  EXPECT_EQ(test::Child<QPlainTextEdit>(note, "Memo1")->document()->firstBlock().text(), QString());
+  EXPECT_EQ(test::NoteEditor(note)->document()->firstBlock().text(), QString());
 }
 
 TEST_F(NoteWindowTest, ClosingSavesTheSectionAndADeletedNoteWritesNothing) {
@@ -299,12 +299,12 @@ TEST_F(NoteWindowTest, AnEncryptedNoteShowsOnlyTheLabelUntilAccessIsGranted) {
   ASSERT_TRUE(note->LoadFromSection(id));
   note->show();
   EXPECT_TRUE(test::Child<QLabel>(note, "LabelShowEncripted")->isVisible());
-  EXPECT_FALSE(test::Child<QPlainTextEdit>(note, "Memo1")->isVisible());
+  EXPECT_FALSE(test::Child<QWidget>(note, "Memo1")->isVisible());
 
   state.password.SetAccessGranted(true);
   note->ShowText(note->CanShowText());
   EXPECT_FALSE(test::Child<QLabel>(note, "LabelShowEncripted")->isVisible());
-  EXPECT_TRUE(test::Child<QPlainTextEdit>(note, "Memo1")->isVisible());
+  EXPECT_TRUE(test::Child<QWidget>(note, "Memo1")->isVisible());
   EXPECT_EQ(note->MemoText(), "secreto\r\n");
 }
 
@@ -370,7 +370,7 @@ TEST_F(NoteWindowTest, LinesOfEveryLengthWrapWithinTheTextArea) {
     note->SetMemoText(std::string(static_cast<std::size_t>(length / 10), ' ') +
                       std::string(static_cast<std::size_t>(length - length / 10), 'w'));
     note->show();
-    auto* memo = test::Child<QPlainTextEdit>(note, "Memo1");
+    auto* memo = test::NoteEditor(note);
     QApplication::processEvents();
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     const QTextLayout* layout = memo->document()->firstBlock().layout();

@@ -17,6 +17,7 @@
 #include "mail/SmtpTestServer.h"
 #include "support/Children.h"
 #include "support/ColumnButton.h"
+#include "support/NoteEditor.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "ui/common/AppState.h"
@@ -220,7 +221,7 @@ TEST_F(NoteMailButton, OpensOnTheTitleAndTheSelectionOrTheWholeText) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(OpenedWindow(note), nullptr) << "destroyed when it closes";
 
-  auto* memo = test::Child<QPlainTextEdit>(note, "Memo1");
+  auto* memo = test::NoteEditor(note);
   QTextCursor cursor = memo->textCursor();
   cursor.setPosition(2);
   cursor.setPosition(6, QTextCursor::KeepAnchor);

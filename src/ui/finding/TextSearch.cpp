@@ -13,6 +13,7 @@
 #include "ui/common/TextCodec.h"
 #include "ui/finding/TFormFind.h"
 #include "ui/notes/NoteManager.h"
+#include "ui/notes/NoteTextView.h"
 #include "ui/notes/TFormNewRezur.h"
 
 namespace rz {
@@ -33,8 +34,10 @@ int FindNoCase(const QString& text, const QString& needle, int from) {
   return static_cast<int>(text.indexOf(needle, from, Qt::CaseInsensitive));
 }
 
+// A found match is selected in the note's editor.
 QPlainTextEdit* MemoOf(TFormNewRezur& note) {
-  return note.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+  auto* view = note.findChild<NoteTextView*>(QStringLiteral("Memo1"));
+  return view ? &view->Editor() : nullptr;
 }
 
 }  // namespace

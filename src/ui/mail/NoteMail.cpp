@@ -2,18 +2,18 @@
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
-#include <QTextDocument>
 
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/mail/TFormAskSendMail.h"
 #include "ui/notes/NoteButtonColumn.h"
+#include "ui/notes/NoteTextView.h"
 #include "ui/notes/TFormNewRezur.h"
 
 namespace rz {
 
 NoteMail::NoteMail(TFormNewRezur& note, const AppState& state, NoteButtonColumn& column,
-                   QPlainTextEdit& memo)
+                   NoteTextView& memo)
     : QObject(&note), note_(note), state_(state), memo_(memo) {
   connect(&column, &NoteButtonColumn::mailClicked, this, &NoteMail::BtnCorreoClick);
 }
@@ -34,10 +34,10 @@ void NoteMail::BtnCorreoClick() {
   window->show();
 }
 
-// The raw text keeps no-break spaces; paragraph separators become line breaks.
+// The selection keeps no-break spaces; paragraph separators become line breaks.
 QString NoteMail::TextToSend() const {
-  const QTextCursor cursor = memo_.textCursor();
-  QString text = cursor.hasSelection() ? cursor.selectedText() : memo_.document()->toRawText();
+  if (!memo_.HasEditor() || !memo_.Editor().textCursor().hasSelection()) return memo_.Text();
+  QString text = memo_.Editor().textCursor().selectedText();
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   text.replace(QChar::LineSeparator, QLatin1Char('\n'));
   return text;

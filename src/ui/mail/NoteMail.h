@@ -3,12 +3,11 @@
 // text (or the selected part of it), once the mail settings are there.
 #include <QObject>
 
-class QPlainTextEdit;
-
 namespace rz {
 
 struct AppState;
 class NoteButtonColumn;
+class NoteTextView;
 class TFormNewRezur;
 
 class NoteMail : public QObject {
@@ -16,7 +15,7 @@ class NoteMail : public QObject {
 
  public:
   NoteMail(TFormNewRezur& note, const AppState& state, NoteButtonColumn& column,
-           QPlainTextEdit& memo);
+           NoteTextView& memo);
 
  private:
   void BtnCorreoClick();
@@ -24,7 +23,7 @@ class NoteMail : public QObject {
 
   TFormNewRezur& note_;
   const AppState& state_;
-  QPlainTextEdit& memo_;
+  NoteTextView& memo_;
 };
 
 }  // namespace rz

@@ -23,6 +23,7 @@
 #include "ui/common/Dialogs.h"
 #include "ui/common/TextCodec.h"
 #include "ui/notes/NoteButtonColumn.h"
+#include "ui/notes/NoteTextView.h"
 #include "ui/notes/TFormNewRezur.h"
 #include "ui/widgets/ObjectName.h"
 
@@ -51,28 +52,36 @@ std::string WithCrLf(const std::string& text) {
 }  // namespace
 
 NoteEditCommands::NoteEditCommands(TFormNewRezur& note, NoteDates& dates, NoteButtonColumn& column,
-                                   QPlainTextEdit& memo)
+                                   NoteTextView& memo)
     : QObject(&note), note_(note), dates_(dates), memo_(memo) {
-  connect(&column, &NoteButtonColumn::selectAllClicked, &memo, &QPlainTextEdit::selectAll);
-  connect(&column, &NoteButtonColumn::copyClicked, &memo, &QPlainTextEdit::copy);
-  connect(&column, &NoteButtonColumn::pasteClicked, &memo, &QPlainTextEdit::paste);
-  connect(&column, &NoteButtonColumn::cutClicked, &memo, &QPlainTextEdit::cut);
-  connect(&column, &NoteButtonColumn::undoClicked, &memo, &QPlainTextEdit::undo);
-  connect(&column, &NoteButtonColumn::sortClicked, this, [this] { SortSelectedLines(memo_); });
+  const auto onEditor = [this](void (QPlainTextEdit::*command)()) {
+    return [this, command] { (memo_.Editor().*command)(); };
+  };
+  connect(&column, &NoteButtonColumn::selectAllClicked, this, onEditor(&QPlainTextEdit::selectAll));
+  connect(&column, &NoteButtonColumn::copyClicked, this, onEditor(&QPlainTextEdit::copy));
+  connect(&column, &NoteButtonColumn::pasteClicked, this, onEditor(&QPlainTextEdit::paste));
+  connect(&column, &NoteButtonColumn::cutClicked, this, onEditor(&QPlainTextEdit::cut));
+  connect(&column, &NoteButtonColumn::undoClicked, this, onEditor(&QPlainTextEdit::undo));
+  connect(&column, &NoteButtonColumn::sortClicked, this,
+          [this] { SortSelectedLines(memo_.Editor()); });
   connect(&column, &NoteButtonColumn::openFileClicked, this,
           &NoteEditCommands::BtnAbirFicheroClick);
   connect(&column, &NoteButtonColumn::saveFileClicked, this,
           &NoteEditCommands::BtnGuardarFicheroClick);
-  // The menu is made at the first right click: most notes never see it.
-  memo_.setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(&memo_, &QWidget::customContextMenuRequested, this,
-          [this](QPoint at) { Menu().popup(memo_.mapToGlobal(at)); });
+  connect(&memo, &NoteTextView::editorMade, this, &NoteEditCommands::HookInto);
   // A file dropped on the text would otherwise go in as its path.
   note.setAcceptDrops(true);
   note.installEventFilter(this);
-  memo.viewport()->installEventFilter(this);
 }
 
+void NoteEditCommands::HookInto(QPlainTextEdit& editor) {
+  editor.setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(&editor, &QWidget::customContextMenuRequested, this,
+          [this, &editor](QPoint at) { Menu().popup(editor.mapToGlobal(at)); });
+  editor.viewport()->installEventFilter(this);
+}
+
+// The menu is made at the first right click: most notes never see it.
 QMenu& NoteEditCommands::Menu() {
   if (PopupMenu1) return *PopupMenu1;
   PopupMenu1 = Named(new QMenu(&memo_), "PopupMenu1");
@@ -124,14 +133,14 @@ void NoteEditCommands::SortSelectedLines(QPlainTextEdit& memo) {
 }
 
 void NoteEditCommands::InsertNow(const char* pattern) {
-  TypeIntoMemo(memo_, ToQ(FormatDateTime(pattern, Now())));
+  TypeIntoMemo(memo_.Editor(), ToQ(FormatDateTime(pattern, Now())));
 }
 
 void NoteEditCommands::AskDate(const char* pattern) {
   auto* window = new TForm12Meses(dates_, &note_);
   connect(window, &QDialog::finished, window, &QObject::deleteLater);
   connect(window, &QDialog::accepted, this, [this, window, pattern] {
-    TypeIntoMemo(memo_, ToQ(FormatDateTime(pattern, window->SelectedDate())));
+    TypeIntoMemo(memo_.Editor(), ToQ(FormatDateTime(pattern, window->SelectedDate())));
   });
   const TDateTime today = Today();
   window->SelectDate(YearOfDate(today), today, YearDayMarks(), false, true);

@@ -19,6 +19,7 @@ namespace rz {
 struct AppState;
 class NoteButtonColumn;
 class NoteDates;
+class NoteTextView;
 class TFormNewRezur;
 
 class NoteEditCommands : public QObject {
@@ -26,7 +27,7 @@ class NoteEditCommands : public QObject {
 
  public:
   NoteEditCommands(TFormNewRezur& note, NoteDates& dates, NoteButtonColumn& column,
-                   QPlainTextEdit& memo);
+                   NoteTextView& memo);
 
   // The text as if typed at the caret: it replaces the selection, and one
   // undo takes it back whole.
@@ -43,6 +44,8 @@ class NoteEditCommands : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The text menu and the drops, on the editor once the note has one.
+  void HookInto(QPlainTextEdit& editor);
   QMenu& Menu();
   void InsertNow(const char* pattern);
   // The twelve-month window picks the date; pattern formats it into the text.
@@ -53,7 +56,7 @@ class NoteEditCommands : public QObject {
 
   TFormNewRezur& note_;
   NoteDates& dates_;
-  QPlainTextEdit& memo_;
+  NoteTextView& memo_;
   QMenu* PopupMenu1 = nullptr;
 };
 

@@ -2,18 +2,15 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
 
 #include "core/options/ColorText.h"
 #include "ui/notes/NoteButtonColumn.h"
+#include "ui/notes/NoteTextView.h"
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/CaptionLabel.h"
-#include "ui/widgets/NarrowScrollBars.h"
 #include "ui/widgets/ObjectName.h"
 #include "ui/widgets/PanelColor.h"
 
@@ -56,19 +53,10 @@ void NoteLayout::BuildMemoPanel() {
 
   // The text area comes first so that it, not a switch of the column, takes
   // the keyboard when the note is activated.
-  Memo1 = Named(new QPlainTextEdit(PanelMemo), "Memo1");
-  Memo1->setFrameShape(QFrame::NoFrame);
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  // The style's own width, drawn flat like the column's.
-  SetScrollBarWidth(*Memo1->verticalScrollBar(),
-                    Memo1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1 = Named(new NoteTextView(PanelMemo), "Memo1");
   Memo1->setFont(scale_.Font(QStringLiteral("Arial"), 15));
   Memo1->setToolTip(QStringLiteral(
       "Doble Clic Tama\u00F1o On / Off.\nBtn Izq pulsado y arrastrar cambia Tama\u00F1o"));
-  Memo1->setPlainText(QStringLiteral("\n"));
-  Memo1->viewport()->setMouseTracking(true);
   Memo1->setFocus();
 
   Panelbotones = new NoteButtonColumn(scale_, PanelMemo);

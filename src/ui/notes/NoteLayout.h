@@ -11,13 +11,13 @@
 
 class QFrame;
 class QLabel;
-class QPlainTextEdit;
 class QToolButton;
 class QWidget;
 
 namespace rz {
 
 class NoteButtonColumn;
+class NoteTextView;
 
 class NoteLayout {
  public:
@@ -30,7 +30,7 @@ class NoteLayout {
   QToolButton& CloseButton() const { return *BtnCerrar; }
   QToolButton& SizeButton() const { return *BtnMaxMin; }
   NoteButtonColumn& Column() const { return *Panelbotones; }
-  QPlainTextEdit& Memo() const { return *Memo1; }
+  NoteTextView& Memo() const { return *Memo1; }
 
   // The caption shows the title, and its hint tells it.
   void ShowTitle(const QString& title);
@@ -55,7 +55,7 @@ class NoteLayout {
   QFrame* PanelMemo;
   QLabel* LabelShowEncripted = nullptr;
   NoteButtonColumn* Panelbotones;
-  QPlainTextEdit* Memo1;
+  NoteTextView* Memo1;
 };
 
 }  // namespace rz

@@ -11,6 +11,7 @@
 #include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteGeometry.h"
 #include "ui/notes/NoteManager.h"
+#include "ui/notes/NoteTextView.h"
 #include "ui/notes/TFormNewRezur.h"
 #include "ui/widgets/ScreenCursor.h"
 
@@ -25,7 +26,7 @@ constexpr Qt::CursorShape kResizeModeCursor = Qt::SizeAllCursor;
 }  // namespace
 
 NoteMoveAndSize::NoteMoveAndSize(TFormNewRezur& note, AppState& state, NoteManager& owner,
-                                 QLabel& caption, QPlainTextEdit& memo, NoteButtonColumn& column)
+                                 QLabel& caption, NoteTextView& memo, NoteButtonColumn& column)
     : QObject(&note),
       note_(note),
       state_(state),
@@ -35,8 +36,10 @@ NoteMoveAndSize::NoteMoveAndSize(TFormNewRezur& note, AppState& state, NoteManag
       column_(column),
       placing_(state.placingNewNote) {
   caption_.installEventFilter(this);
-  memo_.viewport()->installEventFilter(this);
-  memoViewport_ = memo_.viewport();
+  connect(&memo_, &NoteTextView::editorMade, this, [this](QPlainTextEdit& editor) {
+    editor.viewport()->installEventFilter(this);
+    memoViewport_ = editor.viewport();
+  });
 }
 
 QSize NoteMoveAndSize::MinimumSize() const {
@@ -266,13 +269,13 @@ void NoteMoveAndSize::MemoDoubleClick(const QMouseEvent& event) {
   if (resizeMode_) {
     resizeMode_ = false;
     ScreenCursor::Reset();
-    memo_.viewport()->setCursor(Qt::IBeamCursor);
+    memo_.Editor().viewport()->setCursor(Qt::IBeamCursor);
     CollapseMemoSelection();
     return;
   }
   HideButtonColumn();
   dragAnchor_ = event.position().toPoint();
-  memo_.viewport()->setCursor(kResizeModeCursor);
+  memo_.Editor().viewport()->setCursor(kResizeModeCursor);
   resizeMode_ = true;
 }
 
@@ -298,10 +301,11 @@ void NoteMoveAndSize::MemoMouseMove(const QMouseEvent& event) {
 }
 
 void NoteMoveAndSize::CollapseMemoSelection() {
-  QTextCursor cursor = memo_.textCursor();
+  if (!memo_.HasEditor()) return;
+  QTextCursor cursor = memo_.Editor().textCursor();
   if (!cursor.hasSelection()) return;
   cursor.clearSelection();
-  memo_.setTextCursor(cursor);
+  memo_.Editor().setTextCursor(cursor);
 }
 
 }  // namespace rz

@@ -10,13 +10,13 @@
 
 class QLabel;
 class QMouseEvent;
-class QPlainTextEdit;
 
 namespace rz {
 
 struct AppState;
 class NoteButtonColumn;
 class NoteManager;
+class NoteTextView;
 class TFormNewRezur;
 
 class NoteMoveAndSize : public QObject {
@@ -27,7 +27,7 @@ class NoteMoveAndSize : public QObject {
   static constexpr int kSmallSize = 100;
 
   NoteMoveAndSize(TFormNewRezur& note, AppState& state, NoteManager& owner, QLabel& caption,
-                  QPlainTextEdit& memo, NoteButtonColumn& column);
+                  NoteTextView& memo, NoteButtonColumn& column);
 
   bool IsSmall() const { return isSmall_; }
   // The size the note has while it is large.
@@ -79,7 +79,7 @@ class NoteMoveAndSize : public QObject {
   AppState& state_;
   NoteManager& owner_;
   QLabel& caption_;
-  QPlainTextEdit& memo_;
+  NoteTextView& memo_;
   NoteButtonColumn& column_;
   const QObject* memoViewport_ = nullptr;
   QObject* placingWindow_ = nullptr;

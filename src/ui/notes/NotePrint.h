@@ -3,24 +3,23 @@
 // the user prints it or saves it as PDF.
 #include <QObject>
 
-class QPlainTextEdit;
-
 namespace rz {
 
 class NoteButtonColumn;
+class NoteTextView;
 class TFormNewRezur;
 
 class NotePrint : public QObject {
   Q_OBJECT
 
  public:
-  NotePrint(TFormNewRezur& note, NoteButtonColumn& column, QPlainTextEdit& memo);
+  NotePrint(TFormNewRezur& note, NoteButtonColumn& column, NoteTextView& memo);
 
  private:
   void BtnPrintClick();
 
   TFormNewRezur& note_;
-  QPlainTextEdit& memo_;
+  NoteTextView& memo_;
 };
 
 }  // namespace rz

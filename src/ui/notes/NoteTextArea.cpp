@@ -1,11 +1,11 @@
 #include "ui/notes/NoteTextArea.h"
 
-#include <QPlainTextEdit>
 #include <QTextOption>
 
 #include <algorithm>
 
 #include "ui/common/TextCodec.h"
+#include "ui/notes/NoteTextView.h"
 #include "ui/widgets/ColorValue.h"
 
 namespace rz {
@@ -31,11 +31,7 @@ qsizetype LongestLine(const QString& text) {
 }  // namespace
 
 std::string NoteTextArea::Text() const {
-  // The raw text keeps every character (toPlainText would turn no-break
-  // spaces into blanks); blocks end in paragraph separators.
-  QString text = memo_.document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  QString text = memo_.Text();
   text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   return FromQ(text);
 }
@@ -46,14 +42,9 @@ void NoteTextArea::SetText(const std::string& text) {
   // Wrapping at word boundaries costs time that grows with the square of a
   // line's length; wrapping anywhere stays linear, so a very long line (a
   // file of one line, say) is wrapped that way.
-  memo_.setWordWrapMode(LongestLine(shown) > kLongestWordWrappedLine
-                            ? QTextOption::WrapAnywhere
-                            : QTextOption::WrapAtWordBoundaryOrAnywhere);
-  // Replacing a one-line text with another lays the new line out twice (the
-  // old block's size, then the new one's); from an empty text, once. A 1 MB
-  // line shows in half the time.
-  memo_.clear();
-  memo_.setPlainText(shown);
+  memo_.SetText(shown, LongestLine(shown) > kLongestWordWrappedLine
+                           ? QTextOption::WrapAnywhere
+                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void NoteTextArea::SetColor(TColor color) {

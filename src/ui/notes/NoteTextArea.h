@@ -10,13 +10,13 @@
 #include "core/options/ColorText.h"
 #include "core/options/FontText.h"
 
-class QPlainTextEdit;
-
 namespace rz {
+
+class NoteTextView;
 
 class NoteTextArea {
  public:
-  explicit NoteTextArea(QPlainTextEdit& memo) : memo_(memo) {}
+  explicit NoteTextArea(NoteTextView& memo) : memo_(memo) {}
 
   std::string Text() const;
   void SetText(const std::string& text);
@@ -35,7 +35,7 @@ class NoteTextArea {
   FontSpec SpecOf(const QFont& font) const;
   void Apply(const FontSpec& spec);
 
-  QPlainTextEdit& memo_;
+  NoteTextView& memo_;
   std::string fontString_;
   int fontStyleBits_ = 0;
   TColor textColor_ = clWindowText;

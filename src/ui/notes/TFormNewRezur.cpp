@@ -31,6 +31,7 @@
 #include "ui/notes/NoteMoveAndSize.h"
 #include "ui/notes/NotePrint.h"
 #include "ui/notes/NoteTextArea.h"
+#include "ui/notes/NoteTextView.h"
 
 namespace rz {
 namespace {
@@ -62,10 +63,10 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner)
 
   layout_ = std::make_unique<NoteLayout>(*this, scale_);
   NoteButtonColumn& column = layout_->Column();
-  QPlainTextEdit& memo = layout_->Memo();
+  NoteTextView& memo = layout_->Memo();
   text_ = std::make_unique<NoteTextArea>(memo);
   SetMemoColor(kNoteYellow);
-  connect(&memo, &QPlainTextEdit::textChanged, this, [this] { MarkChanged(NoteStep::Text); });
+  connect(&memo, &NoteTextView::textChanged, this, [this] { MarkChanged(NoteStep::Text); });
   connect(&layout_->CloseButton(), &QToolButton::clicked, this, &TFormNewRezur::BtnCerrarClick);
   connect(&layout_->SizeButton(), &QToolButton::clicked, this, [this] { moving_->ToggleSmall(); });
   alarm_ = new NoteAlarm(*this, {&layout_->Caption(), &layout_->ClosePanel(), &column}, state_);
@@ -371,8 +372,9 @@ void TFormNewRezur::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (!isActiveWindow()) activateWindow();
-  layout_->Memo().setFocus();
-  QCoreApplication::sendEvent(&layout_->Memo(), event);
+  QPlainTextEdit& editor = layout_->Memo().Editor();
+  editor.setFocus();
+  QCoreApplication::sendEvent(&editor, event);
 }
 
 }  // namespace rz

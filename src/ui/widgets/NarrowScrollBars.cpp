@@ -68,7 +68,7 @@ class NarrowScrollBarStyle : public QProxyStyle {
 
 }  // namespace
 
-void SetScrollBarWidth(QScrollBar& bar, int width) {
+QStyle& ScrollBarStyle(int width) {
   // Owned by the application, so they go with it and never outlive it.
   static QHash<int, QPointer<QStyle>> styles;
   QPointer<QStyle>& style = styles[width];
@@ -76,7 +76,9 @@ void SetScrollBarWidth(QScrollBar& bar, int width) {
     style = new NarrowScrollBarStyle(width);
     style->setParent(qApp);
   }
-  bar.setStyle(style);
+  return *style;
 }
+
+void SetScrollBarWidth(QScrollBar& bar, int width) { bar.setStyle(&ScrollBarStyle(width)); }
 
 }  // namespace rz

@@ -4,9 +4,12 @@
 // notes each with one took a tenth of the start; this style is made once per
 // width and shared by every scroll bar that asks for it.
 class QScrollBar;
+class QStyle;
 
 namespace rz {
 
 void SetScrollBarWidth(QScrollBar& bar, int width);
+// The style those bars are drawn with, for a control that paints one itself.
+QStyle& ScrollBarStyle(int width);
 
 }  // namespace rz
