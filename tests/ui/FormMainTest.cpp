@@ -104,6 +104,11 @@ std::string ManyNotes(int count) {
   return notes;
 }
 
+// Enough notes that showing them at start takes several turns of the event
+// loop, for what the user does meanwhile; and the last of them.
+constexpr int kSeveralSlices = 400;
+const char* const kLastOfThem = "N399";
+
 // The notes of ManyNotes(count) a start shows, in file order.
 std::vector<std::string> ShownOfMany(int count) {
   std::vector<std::string> ids;
@@ -486,14 +491,16 @@ TEST_F(FormMainTest, HidingOrShowingAllWhileTheStartShowsNotesHolds) {
   } cases[] = {{"BtnOcultar", false}, {"BtnCerrar", false}, {"BtnMostrar", true}};
   for (const auto& c : cases) {
     WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
-    WriteBytes(NotesFile(), ManyNotes(60) + Note("ringing", "OPENONLYCALEN=S\r\nALARMA=" +
-                                                                DateTimeToStr(kNow + 1) + "\r\n"));
+    WriteBytes(
+        NotesFile(),
+        ManyNotes(kSeveralSlices) +
+            Note("ringing", "OPENONLYCALEN=S\r\nALARMA=" + DateTimeToStr(kNow + 1) + "\r\n"));
     NoteManager& notes = Construct().Notes();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !notes.Windows().empty(); }));
-    ASSERT_FALSE(notes.IsShown("N58")) << "the start is over already";
+    ASSERT_FALSE(notes.IsShown(kLastOfThem)) << "the start is over already";
     test::Child<QToolButton>(form.get(), c.button)->click();
     const auto shownAsExpected = [&] {
-      const std::vector<std::string> ids = ShownOfMany(60);
+      const std::vector<std::string> ids = ShownOfMany(kSeveralSlices);
       return std::all_of(ids.begin(), ids.end(),
                          [&](const std::string& id) { return notes.IsShown(id) == c.shown; });
     };
@@ -510,7 +517,7 @@ TEST_F(FormMainTest, HidingOrShowingAllWhileTheStartShowsNotesHolds) {
 TEST_F(FormMainTest, AFinalCloseWhileTheStartShowsNotesSavesThemAllIntact) {
   WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
   WriteBytes(NotesFile(),
-             ManyNotes(60) +
+             ManyNotes(kSeveralSlices) +
                  Note("ringing", "OPENONLYCALEN=S\r\nALARMA=" + DateTimeToStr(kNow + 1) + "\r\n"));
   Start().EndSession();  // a whole run first: every note as the program writes it
   // Offscreen every shown note becomes active, and the last one active is the last used.
@@ -523,11 +530,11 @@ TEST_F(FormMainTest, AFinalCloseWhileTheStartShowsNotesSavesThemAllIntact) {
     return values;
   };
   const auto before = storedValues();
-  ASSERT_EQ(before.size(), 61u);
+  ASSERT_EQ(before.size(), kSeveralSlices + 1u);
 
   TFormMain& f = Construct();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Notes().Windows().empty(); }));
-  ASSERT_FALSE(f.Notes().IsShown("N58")) << "the start is over already";
+  ASSERT_FALSE(f.Notes().IsShown(kLastOfThem)) << "the start is over already";
   f.EndSession();
   EXPECT_TRUE(f.SavedAtClose());
   QApplication::processEvents();
@@ -540,24 +547,24 @@ TEST_F(FormMainTest, AFinalCloseWhileTheStartShowsNotesSavesThemAllIntact) {
 // already costs none of the notes still to come.
 TEST_F(FormMainTest, NotesErasedOrClosedWhileTheStartShowsNotesAreSkipped) {
   WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
-  WriteBytes(NotesFile(), ManyNotes(60));
+  WriteBytes(NotesFile(), ManyNotes(kSeveralSlices));
   ShowOrder order;
   NoteManager& notes = Construct().Notes();
   notes.ShowableWindow("N40").EraseSection();
   notes.ShowableWindow("N45").show();
   notes.WindowOf("N45")->close();
   ASSERT_TRUE(QTest::qWaitFor([&] { return notes.IsShown("N1"); }));
-  ASSERT_FALSE(notes.IsShown("N58")) << "the start is over already";
+  ASSERT_FALSE(notes.IsShown(kLastOfThem)) << "the start is over already";
   notes.WindowOf("N0")->EraseSection();
   ASSERT_TRUE(test::WaitForStoredNotes(notes));
 
-  std::vector<std::string> expected = ShownOfMany(60);
+  std::vector<std::string> expected = ShownOfMany(kSeveralSlices);
   std::erase(expected, "N40");
   std::erase(expected, "N45");
   expected.insert(expected.begin(), "N45");
   EXPECT_EQ(order.shown, expected);
   EXPECT_FALSE(notes.IsShown("N45"));
-  EXPECT_EQ(notes.CountNotes(), 58);
+  EXPECT_EQ(notes.CountNotes(), kSeveralSlices - 2);
   EXPECT_FALSE(ProfileFile(NotesFile()).SectionExists("N40"));
   EXPECT_FALSE(ProfileFile(NotesFile()).SectionExists("N0"));
 }

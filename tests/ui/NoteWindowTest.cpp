@@ -16,6 +16,7 @@
 #include "core/dates/Clock.h"
 #include "core/dates/DateFormat.h"
 #include "core/profile/FilesIni.h"
+#include "support/CaptionButton.h"
 #include "support/Children.h"
 #include "support/MouseEvents.h"
 #include "support/NoteEditor.h"
@@ -185,14 +186,14 @@ TEST_F(NoteWindowTest, SmallThenLargeComesBackOneColumnFurtherRight) {
   const QRect large = note->geometry();
   ASSERT_EQ(large, QRect(300 - column, 100, 200 + column, 350));
 
-  test::Child<QToolButton>(note, "BtnMaxMin")->click();
+  test::ClickCaptionButton(note, "BtnMaxMin");
   EXPECT_TRUE(note->IsSmall());
   EXPECT_EQ(note->geometry(), QRect(300, 100, 100, 100));
   note->Save();
   EXPECT_EQ(Stored(note->NoteId(), "POSW"), std::to_string(200 + column)) << "the kept size";
   EXPECT_EQ(Stored(note->NoteId(), "POSH"), "350");
 
-  test::Child<QToolButton>(note, "BtnMaxMin")->click();
+  test::ClickCaptionButton(note, "BtnMaxMin");
   EXPECT_FALSE(note->IsSmall());
   EXPECT_EQ(note->geometry(), QRect(300, 100, 200 + column, 350));
 }
@@ -269,7 +270,7 @@ TEST_F(NoteWindowTest, ClosingSavesTheSectionAndADeletedNoteWritesNothing) {
 TEST_F(NoteWindowTest, CloseButtonEndsTheSessionShowing) {
   TFormNewRezur* note = NewNote({300, 100, 200, 350});
   EXPECT_TRUE(note->ShownInSession());
-  test::Child<QToolButton>(note, "BtnCerrar")->click();
+  test::ClickCaptionButton(note, "BtnCerrar");
   EXPECT_FALSE(note->isVisible());
   EXPECT_FALSE(note->ShownInSession());
   EXPECT_FALSE(Stored(note->NoteId(), "POSX").empty());

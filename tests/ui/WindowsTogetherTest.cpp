@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/dates/Clock.h"
+#include "support/CaptionButton.h"
 #include "support/Children.h"
 #include "support/ScopedDateSettings.h"
 #include "support/ScriptedDialogs.h"
@@ -88,14 +89,14 @@ TEST_F(WindowsTogether, HintsShowOverAWindowThatIsNotActiveUnlessTheyAreSwitched
 
   form->activateWindow();
   ASSERT_TRUE(WaitFor([&] { return form->isActiveWindow(); }));
-  Hover(test::Child<QToolButton>(note, "BtnCerrar"));
+  test::HoverCaptionButton(note, "BtnCerrar");
   EXPECT_TRUE(WaitFor([] { return QToolTip::isVisible(); }));
   EXPECT_EQ(QToolTip::text(), QStringLiteral("Cerrar este rezur"));
   QToolTip::hideText();
   ASSERT_TRUE(WaitFor([] { return !QToolTip::isVisible(); }));
 
   state->options.showHints = false;
-  Hover(test::Child<QToolButton>(note, "BtnMaxMin"));
+  test::HoverCaptionButton(note, "BtnMaxMin");
   EXPECT_FALSE(WaitFor([] { return QToolTip::isVisible(); }, 1500));
 }
 

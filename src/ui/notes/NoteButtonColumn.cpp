@@ -244,21 +244,10 @@ void NoteButtonColumn::paintEvent(QPaintEvent*) {
   }
 }
 
-// As a flat tool button: the picture alone, on a shade of the column while
-// the pointer is over it, a deeper shade while it is held down.
 void NoteButtonColumn::PaintFlat(QPainter& painter, int index) const {
   const Button& button = buttons_[static_cast<std::size_t>(index)];
-  if (index == hovered_ || index == pressed_) {
-    const QColor shade = HoverShade(ToQColor(kColumnColor));
-    painter.fillRect(button.place, index == pressed_ ? shade.darker(115) : shade);
-    painter.setPen(shade.darker(140));
-    painter.drawRect(button.place.adjusted(0, 0, -1, -1));
-  }
-  const int size = std::min(button.place.width(), button.place.height()) - 2;
-  QRect picture(0, 0, size, size);
-  picture.moveCenter(button.place.center());
-  if (index == pressed_) picture.translate(1, 1);
-  button.picture.paint(&painter, picture);
+  PaintFlatButton(painter, button.place, button.picture, ToQColor(kColumnColor), index == hovered_,
+                  index == pressed_);
 }
 
 // As the raised colour panels they are: lowered while held down, the

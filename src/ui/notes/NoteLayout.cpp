@@ -2,14 +2,13 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QToolButton>
 
 #include <algorithm>
 
 #include "core/options/ColorText.h"
+#include "ui/notes/CaptionButtons.h"
 #include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteTextView.h"
-#include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/CaptionLabel.h"
 #include "ui/widgets/ObjectName.h"
 #include "ui/widgets/PanelColor.h"
@@ -33,17 +32,7 @@ void NoteLayout::BuildCaption() {
   PanelCaption->setToolTip(kMoveHint);
   SetPanelColor(*PanelCaption, clLime);
 
-  PanelCerrarRezur = Named(new QWidget(PanelCaption), "PanelCerrarRezur");
-  PanelCerrarRezur->setGeometry(0, 0, scale_(40), scale_(18));
-  const auto captionButton = [this](int left, const QString& hint, const QString& glyph) {
-    return GlyphButton(PanelCerrarRezur, QRect(scale_(left), 0, scale_(17), scale_(18)), hint,
-                       glyph, QColor(0x20, 0x30, 0x60));
-  };
-  BtnCerrar = Named(captionButton(1, QStringLiteral("Cerrar este rezur"), QStringLiteral("\u2715")),
-                    "BtnCerrar");
-  BtnMaxMin =
-      Named(captionButton(20, QStringLiteral("Peque\u00F1o Grande"), QStringLiteral("\u2195")),
-            "BtnMaxMin");
+  PanelCerrarRezur = new CaptionButtons(scale_, PanelCaption);
 }
 
 void NoteLayout::BuildMemoPanel() {

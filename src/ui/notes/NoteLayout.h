@@ -11,11 +11,11 @@
 
 class QFrame;
 class QLabel;
-class QToolButton;
 class QWidget;
 
 namespace rz {
 
+class CaptionButtons;
 class NoteButtonColumn;
 class NoteTextView;
 
@@ -25,10 +25,8 @@ class NoteLayout {
   NoteLayout(QWidget& note, const DesignScale& scale);
 
   QLabel& Caption() const { return *PanelCaption; }
-  // The panel of the caption's buttons, red while an alarm is set.
-  QWidget& ClosePanel() const { return *PanelCerrarRezur; }
-  QToolButton& CloseButton() const { return *BtnCerrar; }
-  QToolButton& SizeButton() const { return *BtnMaxMin; }
+  // The caption's close and size buttons on their panel, red while an alarm is set.
+  CaptionButtons& ClosePanel() const { return *PanelCerrarRezur; }
   NoteButtonColumn& Column() const { return *Panelbotones; }
   NoteTextView& Memo() const { return *Memo1; }
 
@@ -49,9 +47,7 @@ class NoteLayout {
   const DesignScale scale_;
 
   QLabel* PanelCaption;
-  QWidget* PanelCerrarRezur;
-  QToolButton* BtnCerrar;
-  QToolButton* BtnMaxMin;
+  CaptionButtons* PanelCerrarRezur;
   QFrame* PanelMemo;
   QLabel* LabelShowEncripted = nullptr;
   NoteButtonColumn* Panelbotones;

@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
-#include <QToolButton>
 
 #include <algorithm>
 
@@ -22,6 +21,7 @@
 #include "ui/common/Screen.h"
 #include "ui/common/TextCodec.h"
 #include "ui/mail/NoteMail.h"
+#include "ui/notes/CaptionButtons.h"
 #include "ui/notes/NoteAlarm.h"
 #include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteCommands.h"
@@ -67,8 +67,9 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner)
   text_ = std::make_unique<NoteTextArea>(memo);
   SetMemoColor(kNoteYellow);
   connect(&memo, &NoteTextView::textChanged, this, [this] { MarkChanged(NoteStep::Text); });
-  connect(&layout_->CloseButton(), &QToolButton::clicked, this, &TFormNewRezur::BtnCerrarClick);
-  connect(&layout_->SizeButton(), &QToolButton::clicked, this, [this] { moving_->ToggleSmall(); });
+  CaptionButtons& captionButtons = layout_->ClosePanel();
+  connect(&captionButtons, &CaptionButtons::closeClicked, this, &TFormNewRezur::BtnCerrarClick);
+  connect(&captionButtons, &CaptionButtons::sizeClicked, this, [this] { moving_->ToggleSmall(); });
   alarm_ = new NoteAlarm(*this, {&layout_->Caption(), &layout_->ClosePanel(), &column}, state_);
   connect(alarm_, &NoteAlarm::changed, this, [this] { MarkChanged(NoteStep::Alarm); });
   connect(alarm_, &NoteAlarm::toolbarStripColorChanged, this,

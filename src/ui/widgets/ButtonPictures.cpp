@@ -148,6 +148,21 @@ QColor HoverShade(const QColor& panel) {
   return panel.lightness() < 128 ? panel.lighter(250) : panel.darker(115);
 }
 
+void PaintFlatButton(QPainter& painter, const QRect& place, const QIcon& picture,
+                     const QColor& panel, bool hovered, bool pressed) {
+  if (hovered || pressed) {
+    const QColor shade = HoverShade(panel);
+    painter.fillRect(place, pressed ? shade.darker(115) : shade);
+    painter.setPen(shade.darker(140));
+    painter.drawRect(place.adjusted(0, 0, -1, -1));
+  }
+  const int size = std::min(place.width(), place.height()) - 2;
+  QRect area(0, 0, size, size);
+  area.moveCenter(place.center());
+  if (pressed) area.translate(1, 1);
+  picture.paint(&painter, area);
+}
+
 QIcon GlyphPicture(const QString& glyph, const QColor& ink, int size) {
   return Shared(QLatin1Char('g') + glyph, ink, size,
                 [&] { return DrawGlyphPicture(glyph, ink, size); });

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+class QPainter;
 class QToolButton;
 class QWidget;
 
@@ -22,6 +23,12 @@ QIcon SignPicture(DrawnSign sign, const QColor& ink, int size = 16);
 // The shade a flat button takes under the pointer on a panel of the given
 // colour: a step away from it, so the picture stays readable.
 QColor HoverShade(const QColor& panel);
+
+// A flat button painted by the control that holds it: the picture alone, on
+// the hover shade of its panel while the pointer is over it, a deeper shade
+// while it is held down.
+void PaintFlatButton(QPainter& painter, const QRect& place, const QIcon& picture,
+                     const QColor& panel, bool hovered, bool pressed);
 
 // A flat tool button with a hand cursor, a hint and a glyph picture that fills
 // it, at place; it never takes the keyboard focus from the text.
