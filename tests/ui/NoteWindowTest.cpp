@@ -23,6 +23,7 @@
 #include "support/TempDir.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Screen.h"
+#include "ui/notes/CaptionButtons.h"
 #include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
@@ -119,6 +120,26 @@ TEST_F(NoteWindowTest, CaptionDragMovesTheWindowAndSnapsOnRelease) {
   Release(test::Child<QLabel>(note, "PanelCaption"), QPoint(5, 260) + grip);
   EXPECT_EQ(note->pos(), QPoint(0, 260));
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The caption's buttons take their clicks (a press and a release on one of
+// them); the rest of their panel is caption, which drags the note.
+TEST_F(NoteWindowTest, CaptionButtonsTakeTheirClicksAndLeaveTheRestToTheCaption) {
+  TFormNewRezur* note = NewNote({300, 200, 200, 350});
+  auto* panel = test::Child<CaptionButtons>(note, "PanelCerrarRezur");
+  const QPoint size = panel->mapToGlobal(panel->ButtonCenter("BtnMaxMin"));
+  Press(panel, size);
+  Release(panel, panel->mapToGlobal(panel->ButtonCenter("BtnCerrar")));
+  EXPECT_FALSE(note->IsSmall()) << "slid off the button";
+  EXPECT_TRUE(note->isVisible()) << "released on another button";
+
+  const QPoint beside = panel->mapToGlobal(QPoint(panel->width() - 1, 5));
+  const QPoint grip = beside - note->pos();
+  Press(panel, beside);
+  MoveHolding(panel, QPoint(150, 250) + grip, Qt::LeftButton);
+  EXPECT_EQ(note->pos(), QPoint(150, 250));
+  Release(panel, QPoint(150, 250) + grip);
+  EXPECT_FALSE(note->IsSmall());
 }
 
 TEST_F(NoteWindowTest, RightButtonStartsNoDrag) {
