@@ -74,14 +74,14 @@ struct Weight {
 };
 
 // Widgets and heap bytes of a start with the given number of shown notes.
-Weight StartWeight(int notes) {
+Weight StartWeight(benchmark::State& state, int notes) {
   const rz::test::TempDir folder;
   WriteNotesFolder(folder, notes);
   const std::size_t heapBefore = mallinfo2().uordblks;
   const auto widgetsBefore = QApplication::allWidgets().size();
   rz::AppState app(folder.File("rezur"));
   auto* form = new rz::TFormMain(app);
-  QApplication::processEvents();
+  ServeTheStart(state, *form);
   const Weight weight{static_cast<double>(QApplication::allWidgets().size() - widgetsBefore),
                       static_cast<double>(mallinfo2().uordblks - heapBefore)};
   form->CloseForGood();
@@ -95,8 +95,8 @@ Weight StartWeight(int notes) {
 void BM_ShownNoteWeight(benchmark::State& state) {
   const int notes = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    const Weight none = StartWeight(0);
-    const Weight many = StartWeight(notes);
+    const Weight none = StartWeight(state, 0);
+    const Weight many = StartWeight(state, notes);
     state.counters["widgets_per_note"] = (many.widgets - none.widgets) / notes;
     state.counters["heap_kB_per_note"] = (many.heapBytes - none.heapBytes) / notes / 1024;
   }
@@ -105,8 +105,11 @@ BENCHMARK(BM_ShownNoteWeight)->Arg(200)->Iterations(1)->Unit(benchmark::kMillise
 
 }  // namespace
 
+// Offscreen unless a platform is asked for: the offscreen platform activates
+// every window it shows, and an activated note makes its text editor, which
+// a note shown on a desktop does not (QT_QPA_PLATFORM=xcb under Xvfb).
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   rz::SetTestScreenSize(QSize(1024, 768));
   benchmark::Initialize(&argc, argv);
