@@ -8,6 +8,7 @@
 #include "support/TempDir.h"
 #include "ui/common/AppState.h"
 #include "ui/notes/NoteManager.h"
+#include "ui/notes/NoteTextView.h"
 #include "ui/notes/TFormNewRezur.h"
 
 namespace {
@@ -49,7 +50,7 @@ void BM_TypeAtEndOfLongLine(benchmark::State& state) {
   rz::TFormNewRezur* note = manager.AddNote();
   note->SetMemoText(OneLine(static_cast<std::size_t>(state.range(0))));
   note->show();
-  auto* memo = note->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+  QPlainTextEdit* memo = &note->findChild<rz::NoteTextView*>(QStringLiteral("Memo1"))->Editor();
   memo->moveCursor(QTextCursor::End);
   QApplication::processEvents();
   for (auto _ : state) {

@@ -14,6 +14,7 @@
 #include "ui/common/AppState.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/NoteSafetyNet.h"
+#include "ui/notes/NoteTextView.h"
 #include "ui/notes/TFormNewRezur.h"
 
 namespace {
@@ -34,7 +35,7 @@ struct TypingSetup {
     form = std::make_unique<rz::TFormMain>(*app);
     note = &form->Notes().ShowableWindow("NOTE 0");
     note->show();
-    memo = note->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    memo = &note->findChild<rz::NoteTextView*>(QStringLiteral("Memo1"))->Editor();
     net = form->findChild<rz::NoteSafetyNet*>();
     QApplication::processEvents();
   }
