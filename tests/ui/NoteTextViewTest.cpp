@@ -96,5 +96,21 @@ TEST(NoteTextViewTest, AClickMakesTheEditorAndGoesOnToIt) {
   EXPECT_EQ(view.Text(), QStringLiteral("primera\nsegunda\ntercera"));
 }
 
+// The keyboard reaches the view when its note is activated; the editor made
+// then takes the focus and the keys typed after.
+TEST(NoteTextViewTest, TheKeyboardFocusMakesTheEditorAndGoesToIt) {
+  TextWindow window;
+  NoteTextView& view = window.view;
+  view.SetText(QStringLiteral("hola\n"), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  window.window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window.window));
+  ASSERT_FALSE(view.HasEditor());
+  view.setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(view.HasEditor());
+  EXPECT_TRUE(view.Editor().hasFocus());
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ya "));
+  EXPECT_EQ(view.Text(), QStringLiteral("ya hola\n"));
+}
+
 }  // namespace
 }  // namespace rz
