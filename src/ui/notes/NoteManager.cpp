@@ -57,7 +57,7 @@ NoteManager::NoteManager(AppState& state, QObject* parent)
 // Windows go before the run's state they refer to; nothing is saved here.
 NoteManager::~NoteManager() = default;
 
-TFormNewRezur* NoteManager::AddWindow(Note& note) {
+TFormNewRezur* NoteManager::AddWindow(ManagedNote& note) {
   note.window = std::make_unique<TFormNewRezur>(state_, *this);
   TFormNewRezur* window = note.window.get();
   connect(window, &TFormNewRezur::activated, this, &NoteManager::NoteActivated);
@@ -70,7 +70,7 @@ TFormNewRezur* NoteManager::AddWindow(Note& note) {
 
 TFormNewRezur* NoteManager::AddNote() { return AddWindow(notes_.emplace_back()); }
 
-TFormNewRezur& NoteManager::WindowFor(Note& note) {
+TFormNewRezur& NoteManager::WindowFor(ManagedNote& note) {
   if (note.window) return *note.window;
   TFormNewRezur& window = *AddWindow(note);
   window.setGeometry(NewNoteBounds());
@@ -81,7 +81,7 @@ TFormNewRezur& NoteManager::WindowFor(Note& note) {
 }
 
 TFormNewRezur& NoteManager::ShowableWindow(const std::string& id) {
-  Note* note = Find(id);
+  ManagedNote* note = Find(id);
   if (!note) throw std::out_of_range("no note " + id);
   return WindowFor(*note);
 }
@@ -141,7 +141,7 @@ void NoteManager::OpenStoredNotes(bool show) {
     const bool shown = show && ShowsAtStart(loaded);
     // An alarm rings from its note's window.
     if (shown || HasAlarm(loaded)) startWindows_.push_back({loaded.section.NoteId(), shown});
-    Note& note = notes_.emplace_back();
+    ManagedNote& note = notes_.emplace_back();
     note.corner = QPoint(placed.x, placed.y);
     note.stored = std::move(loaded);
   }
@@ -170,7 +170,7 @@ void NoteManager::BuildStartWindows() {
   while (!startWindows_.empty() && !slice.hasExpired(kStartSliceMs)) {
     const StartWindow next = std::move(startWindows_.front());
     startWindows_.pop_front();
-    Note* note = FindStartNote(next.id);
+    ManagedNote* note = FindStartNote(next.id);
     if (!note || note->window) continue;
     if (next.show)
       WindowFor(*note).show();
@@ -195,8 +195,8 @@ void NoteManager::CancelStartShows() {
 // The notes keep their file order and leave the list only when erased, so the
 // next note of the start stands after the one found last unless notes before
 // it were erased; then it is looked for from the first.
-NoteManager::Note* NoteManager::FindStartNote(const std::string& id) {
-  const auto matches = [&id](const Note& n) { return IdOf(n) == id; };
+ManagedNote* NoteManager::FindStartNote(const std::string& id) {
+  const auto matches = [&id](const ManagedNote& n) { return n.Id() == id; };
   const auto from =
       notes_.begin() + static_cast<std::ptrdiff_t>(std::min(startCursor_, notes_.size()));
   auto it = std::find_if(from, notes_.end(), matches);
@@ -217,48 +217,26 @@ void NoteManager::RecordUnreadable(const LoadedNote& note) {
   unreadable_.push_back(std::move(unreadable));
 }
 
-std::string NoteManager::IdOf(const Note& note) {
-  return note.window ? note.window->NoteId() : note.stored->section.NoteId();
-}
-
-int NoteManager::LastUsedMarkOf(const Note& note) {
-  return note.window ? note.window->LastUsedMark() : note.stored->data.lastUsedMark;
-}
-
-bool NoteManager::IsOpenOnlyFromCalendar(const Note& note) {
-  return note.window ? note.window->IsOpenOnlyFromCalendar() : note.stored->data.openOnlyCalendar;
-}
-
-bool NoteManager::HasAlarm(const LoadedNote& note) {
-  return Ran(note.steps, NoteStep::Alarm) && note.data.alarmTime != kNoAlarm;
-}
-
-// geometry() is read because x() and y() ask the window system for frame
-// margins each time, which a frameless note does not have.
-QPoint NoteManager::CornerOf(const Note& note) {
-  return note.window ? note.window->geometry().topLeft() : note.corner;
-}
-
-NoteManager::Note* NoteManager::Find(const std::string& id) {
-  const auto it =
-      std::find_if(notes_.begin(), notes_.end(), [&](const Note& n) { return IdOf(n) == id; });
+ManagedNote* NoteManager::Find(const std::string& id) {
+  const auto it = std::find_if(notes_.begin(), notes_.end(),
+                               [&](const ManagedNote& n) { return n.Id() == id; });
   return it == notes_.end() ? nullptr : &*it;
 }
 
-const NoteManager::Note* NoteManager::Find(const std::string& id) const {
+const ManagedNote* NoteManager::Find(const std::string& id) const {
   return const_cast<NoteManager*>(this)->Find(id);
 }
 
 std::vector<std::string> NoteManager::NoteIds() const {
   std::vector<std::string> ids;
   ids.reserve(notes_.size());
-  for (const Note& note : notes_) ids.push_back(IdOf(note));
+  for (const ManagedNote& note : notes_) ids.push_back(note.Id());
   return ids;
 }
 
 void NoteManager::ForEachNote(const std::function<void(const std::string& id, const NoteData& data,
                                                        bool encrypted)>& visit) const {
-  for (const Note& note : notes_) {
+  for (const ManagedNote& note : notes_) {
     if (note.window)
       visit(note.window->NoteId(), note.window->CurrentData(), note.window->IsEncrypted());
     else
@@ -268,13 +246,13 @@ void NoteManager::ForEachNote(const std::function<void(const std::string& id, co
 
 std::vector<TFormNewRezur*> NoteManager::Windows() const {
   std::vector<TFormNewRezur*> windows;
-  for (const Note& note : notes_)
+  for (const ManagedNote& note : notes_)
     if (note.window) windows.push_back(note.window.get());
   return windows;
 }
 
 TFormNewRezur* NoteManager::WindowOf(const std::string& id) const {
-  const Note* note = Find(id);
+  const ManagedNote* note = Find(id);
   return note ? note->window.get() : nullptr;
 }
 
@@ -284,14 +262,14 @@ bool NoteManager::IsShown(const std::string& id) const {
 }
 
 std::string NoteManager::LastUsedNoteId() const {
-  for (const Note& note : notes_)
-    if (LastUsedMarkOf(note) != 0) return IdOf(note);
+  for (const ManagedNote& note : notes_)
+    if (note.LastUsedMark() != 0) return note.Id();
   return {};
 }
 
 bool NoteManager::IsPositionTaken(QPoint corner, const TFormNewRezur* except) const {
-  return std::any_of(notes_.begin(), notes_.end(), [&](const Note& note) {
-    const QPoint at = CornerOf(note);
+  return std::any_of(notes_.begin(), notes_.end(), [&](const ManagedNote& note) {
+    const QPoint at = note.Corner();
     return (!except || note.window.get() != except) &&
            std::abs(at.x() - corner.x()) < NotePlacement::kSameSpot &&
            std::abs(at.y() - corner.y()) < NotePlacement::kSameSpot;
@@ -301,8 +279,8 @@ bool NoteManager::IsPositionTaken(QPoint corner, const TFormNewRezur* except) co
 // Only marks that are set change, so activating a note does not make
 // thousands of hidden notes count as changed.
 void NoteManager::NoteActivated(TFormNewRezur* active) {
-  for (Note& note : notes_) {
-    if (note.window.get() == active || LastUsedMarkOf(note) == 0) continue;
+  for (ManagedNote& note : notes_) {
+    if (note.window.get() == active || note.LastUsedMark() == 0) continue;
     if (note.window) {
       note.window->ClearLastUsedMark();
     } else {
@@ -317,7 +295,7 @@ void NoteManager::NoteActivated(TFormNewRezur* active) {
 // own colour back.
 void NoteManager::NoteErased(TFormNewRezur* window) {
   const auto it = std::find_if(notes_.begin(), notes_.end(),
-                               [window](const Note& n) { return n.window.get() == window; });
+                               [window](const ManagedNote& n) { return n.window.get() == window; });
   if (it == notes_.end()) return;
   if (window->IsBlinking()) emit toolbarStripColorChanged(kToolbarStripGreen);
   window->hide();
@@ -331,7 +309,7 @@ void NoteManager::DestroyRetired() { retired_.clear(); }
 
 void NoteManager::HideAllNotes() {
   CancelStartShows();
-  for (Note& note : notes_)
+  for (ManagedNote& note : notes_)
     if (note.window) note.window->hide();
   emit noteCountChanged(false);
 }
@@ -339,9 +317,9 @@ void NoteManager::HideAllNotes() {
 void NoteManager::ShowAllNotes(bool includeCalendarOnly) {
   const std::string last = LastUsedNoteId();
   HideAllNotes();
-  for (Note& note : notes_) {
+  for (ManagedNote& note : notes_) {
     const bool shownInSession = note.window && note.window->ShownInSession();
-    if (!IsOpenOnlyFromCalendar(note) || includeCalendarOnly || shownInSession)
+    if (!note.IsOpenOnlyFromCalendar() || includeCalendarOnly || shownInSession)
       WindowFor(note).show();
   }
   if (!last.empty()) {
@@ -393,7 +371,7 @@ bool NoteManager::SaveAsOne(bool unattended, const std::function<void()>& saves)
 void NoteManager::RescrambleEncryptedNotes() {
   const std::uint16_t password = state_.password.PasswordOrZero();
   state_.store.SaveAsOne([&] {
-    for (Note& note : notes_) {
+    for (ManagedNote& note : notes_) {
       if (note.window)
         note.window->RescrambleText();
       else
@@ -411,7 +389,7 @@ bool NoteManager::CloseAllNotesForGood(bool unattended) {
   startWindows_.clear();
   const std::uint16_t password = state_.password.PasswordOrZero();
   const bool saved = SaveAsOne(unattended, [&] {
-    for (Note& note : notes_) {
+    for (ManagedNote& note : notes_) {
       if (!note.window)
         note.stored->section.SaveChanges(note.stored->data, password);
       else if (note.window->isVisible())

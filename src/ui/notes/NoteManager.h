@@ -12,13 +12,13 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/dates/Utildate.h"
 #include "core/notes/NotesStore.h"
 #include "core/options/ColorText.h"
+#include "ui/notes/ManagedNote.h"
 #include "ui/notes/UnreadableNotes.h"
 
 namespace rz {
@@ -92,13 +92,6 @@ class NoteManager : public QObject {
   void storedNotesShown();
 
  private:
-  // One note of the run: what was read from its section until it has a window,
-  // then the window, which holds the note from then on.
-  struct Note {
-    std::optional<LoadedNote> stored;
-    std::unique_ptr<TFormNewRezur> window;
-    QPoint corner;  // where it stands while it has no window
-  };
   // A stored note whose window the start is still to build; show goes off
   // when the user hides or closes the notes first.
   struct StartWindow {
@@ -106,30 +99,24 @@ class NoteManager : public QObject {
     bool show;
   };
 
-  TFormNewRezur* AddWindow(Note& note);
-  TFormNewRezur& WindowFor(Note& note);
+  TFormNewRezur* AddWindow(ManagedNote& note);
+  TFormNewRezur& WindowFor(ManagedNote& note);
   TFormNewRezur* BuildNote(const std::string& id, bool show, TDateTime date, bool calendarOnly);
   bool ShowsAtStart(LoadedNote& note) const;
   void BuildStartWindows();
   void CancelStartShows();
-  Note* FindStartNote(const std::string& id);
+  ManagedNote* FindStartNote(const std::string& id);
   void PlaceApart(TFormNewRezur& note);
-  Note* Find(const std::string& id);
-  const Note* Find(const std::string& id) const;
+  ManagedNote* Find(const std::string& id);
+  const ManagedNote* Find(const std::string& id) const;
   void RecordUnreadable(const LoadedNote& note);
   void NoteActivated(TFormNewRezur* active);
   void NoteErased(TFormNewRezur* note);
   void DestroyRetired();
   bool SaveAsOne(bool unattended, const std::function<void()>& saves);
 
-  static std::string IdOf(const Note& note);
-  static int LastUsedMarkOf(const Note& note);
-  static bool IsOpenOnlyFromCalendar(const Note& note);
-  static QPoint CornerOf(const Note& note);
-  static bool HasAlarm(const LoadedNote& note);
-
   AppState& state_;
-  std::vector<Note> notes_;
+  std::vector<ManagedNote> notes_;
   // Deleted notes wait here until the handler that deleted them has returned.
   std::vector<std::unique_ptr<TFormNewRezur>> retired_;
   std::vector<UnreadableNote> unreadable_;
