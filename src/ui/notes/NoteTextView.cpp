@@ -106,7 +106,7 @@ NoteTextView::Extent NoteTextView::LayOut(
   qreal top = kMargin;
   Extent extent;
   qsizetype start = 0;
-  while (start <= text_.size() && start <= inSight) {
+  while (start <= text_.size() && start < inSight) {
     qsizetype end = text_.indexOf(QLatin1Char('\n'), start);
     if (end < 0) end = text_.size();
     const qsizetype taken = std::min(end - start, inSight);
