@@ -112,5 +112,25 @@ TEST(NoteTextViewTest, TheKeyboardFocusMakesTheEditorAndGoesToIt) {
   EXPECT_EQ(view.Text(), QStringLiteral("ya hola\n"));
 }
 
+// Without a window manager the window a click activates becomes active
+// only when the window system says so; the keys typed meanwhile go to the
+// window's focus widget, which must then be the editor the click made.
+TEST(NoteTextViewTest, KeysTypedBeforeTheWindowIsActiveGoIntoTheText) {
+  TextWindow window;
+  NoteTextView& view = window.view;
+  view.SetText(QStringLiteral("hola\n"), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  window.window.show();
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  view.setFocus();
+  ASSERT_FALSE(view.HasEditor());
+
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(150, 10));
+  for (const char key : {'y', 'a'}) QTest::keyClick(window.window.windowHandle(), key);
+  EXPECT_EQ(view.Text(), QStringLiteral("holaya\n"));
+}
+
 }  // namespace
 }  // namespace rz

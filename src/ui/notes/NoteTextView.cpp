@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -48,9 +49,13 @@ void NoteTextView::MakeEditor() {
   editor_->setGeometry(rect());
   // Making the editor changes nothing the note stores.
   connect(editor_, &QPlainTextEdit::textChanged, this, &NoteTextView::textChanged);
+  // The editor takes the view's place as the window's focus widget even
+  // while the window is not active yet: the keys typed right after the
+  // click that activates it go where the focus widget stands.
+  const bool focusWidget = window()->focusWidget() == this;
   setFocusProxy(editor_);
-  if (hasFocus()) editor_->setFocus();
   editor_->show();
+  if (focusWidget) editor_->setFocus();
   emit editorMade(*editor_);
 }
 
@@ -177,6 +182,27 @@ void NoteTextView::mouseMoveEvent(QMouseEvent* event) {
 
 void NoteTextView::mouseReleaseEvent(QMouseEvent* event) {
   if (editor_) PassOn(event);
+}
+
+// Keys that reach the view before the editor is the window's focus widget
+// are the editor's; those the editor leaves come up to the view and go on
+// up from there.
+void NoteTextView::keyPressEvent(QKeyEvent* event) {
+  if (PassOnKey(event)) return;
+  QWidget::keyPressEvent(event);
+}
+
+void NoteTextView::keyReleaseEvent(QKeyEvent* event) {
+  if (PassOnKey(event)) return;
+  QWidget::keyReleaseEvent(event);
+}
+
+bool NoteTextView::PassOnKey(QKeyEvent* event) {
+  if (editor_ && window()->focusWidget() == editor_) return false;
+  Editor().setFocus();
+  QCoreApplication::sendEvent(editor_, event);
+  event->accept();  // it went up from the editor already, if the editor left it
+  return true;
 }
 
 void NoteTextView::wheelEvent(QWheelEvent* event) {

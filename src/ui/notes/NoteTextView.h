@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QMouseEvent;
 class QPainter;
 class QPlainTextEdit;
@@ -46,12 +47,16 @@ class NoteTextView : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void MakeEditor();
   void PassOn(QMouseEvent* event);
+  // True when the key went on to the editor.
+  bool PassOnKey(QKeyEvent* event);
   int ScrollBarWidth() const;
   // How far the text reaches: its lines (those below the view guessed from
   // the characters left) and the lines the view shows.
