@@ -162,6 +162,13 @@ eval "$(xdotool getwindowgeometry --shell "$dialog")"
 known=$(program_windows | cut -d' ' -f1 | tr '\n' ' ')
 xdotool mousemove $((X + 109)) $((Y + 78)) click 1
 calendar=$(wait_until 20 "the drop-down calendar" new_window) || exit 1
+# Mapped comes before painted, and two equal shots of an unpainted pop-up
+# would pass for a settled screen: its blue bar is waited for first.
+calendar_painted() {
+  import -window root "$shot"
+  pixels "$calendar" | awk '$5 > $3 + 100 { blue++ } END { exit !(blue > 100) }'
+}
+wait_until 20 "the drop-down calendar's blue bar" calendar_painted
 take_shot
 capitals() {
   pixels "$calendar" | awk '
