@@ -1,12 +1,8 @@
 #include "ui/notes/CaptionButtons.h"
 
-#include <QHelpEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <algorithm>
-#include <utility>
 
 #include "ui/widgets/ButtonPictures.h"
 
@@ -18,7 +14,7 @@ const QColor kInk(0x20, 0x30, 0x60);
 }  // namespace
 
 CaptionButtons::CaptionButtons(const DesignScale& scale, QWidget* parent)
-    : QWidget(parent),
+    : PaintedButtons(parent),
       scale_(scale),
       buttons_{Made("BtnCerrar", 1, QStringLiteral("Cerrar este rezur"), QStringLiteral("\u2715"),
                     &CaptionButtons::closeClicked),
@@ -59,65 +55,18 @@ int CaptionButtons::ButtonAt(QPoint point) const {
   return -1;
 }
 
-void CaptionButtons::SetHovered(int index) {
-  if (index == hovered_) return;
-  hovered_ = index;
-  if (index < 0)
-    unsetCursor();
-  else
-    setCursor(Qt::PointingHandCursor);
-  update();
-}
+QRect CaptionButtons::ShownPlace(int index) const { return At(index).place; }
 
-bool CaptionButtons::event(QEvent* event) {
-  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
-  const auto* help = static_cast<QHelpEvent*>(event);
-  const int index = ButtonAt(help->pos());
-  if (index < 0) {
-    QToolTip::hideText();
-    event->ignore();
-  } else {
-    const Button& button = buttons_[static_cast<std::size_t>(index)];
-    QToolTip::showText(help->globalPos(), button.hint, this, button.place);
-  }
-  return true;
-}
+QString CaptionButtons::Hint(int index) const { return At(index).hint; }
+
+void CaptionButtons::Click(int index) { emit(this->*At(index).clicked)(); }
 
 void CaptionButtons::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QColor panel = palette().color(QPalette::Window);
   for (std::size_t i = 0; i < buttons_.size(); ++i)
     PaintFlatButton(painter, buttons_[i].place, buttons_[i].picture, panel,
-                    hovered_ == static_cast<int>(i), pressed_ == static_cast<int>(i));
-}
-
-// Besides the buttons the mouse belongs to the caption, which drags the
-// note and hides it at a double click.
-void CaptionButtons::mouseMoveEvent(QMouseEvent* event) {
-  SetHovered(ButtonAt(event->position().toPoint()));
-  if (pressed_ < 0) event->ignore();
-}
-
-void CaptionButtons::mousePressEvent(QMouseEvent* event) {
-  const int index = ButtonAt(event->position().toPoint());
-  if (event->button() != Qt::LeftButton || index < 0) return QWidget::mousePressEvent(event);
-  pressed_ = index;
-  update();
-}
-
-// A click is a release on the button that was pressed; sliding off first
-// takes it back.
-void CaptionButtons::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || pressed_ < 0) return QWidget::mouseReleaseEvent(event);
-  const int pressed = std::exchange(pressed_, -1);
-  update();
-  if (pressed >= 0 && pressed == ButtonAt(event->position().toPoint()))
-    emit(this->*buttons_[static_cast<std::size_t>(pressed)].clicked)();
-}
-
-void CaptionButtons::leaveEvent(QEvent* event) {
-  SetHovered(-1);
-  QWidget::leaveEvent(event);
+                    Hovered() == static_cast<int>(i), Pressed() == static_cast<int>(i));
 }
 
 }  // namespace rz

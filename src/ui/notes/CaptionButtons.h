@@ -6,15 +6,15 @@
 // colour is its palette's Window (red while an alarm is set). The buttons
 // keep their designed names, by which the panel finds them for tests.
 #include <QIcon>
-#include <QWidget>
 
 #include <array>
 
 #include "ui/widgets/DesignScale.h"
+#include "ui/widgets/PaintedButtons.h"
 
 namespace rz {
 
-class CaptionButtons : public QWidget {
+class CaptionButtons : public PaintedButtons {
   Q_OBJECT
 
  public:
@@ -29,12 +29,11 @@ class CaptionButtons : public QWidget {
   void sizeClicked();
 
  protected:
-  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
+  int ButtonAt(QPoint point) const override;
+  QRect ShownPlace(int index) const override;
+  QString Hint(int index) const override;
+  void Click(int index) override;
 
  private:
   struct Button {
@@ -48,14 +47,10 @@ class CaptionButtons : public QWidget {
   Button Made(const char* name, int left, const QString& hint, const QString& glyph,
               void (CaptionButtons::*clicked)()) const;
   const Button* Find(const char* name) const;
-  // The button under a point of the panel, or -1.
-  int ButtonAt(QPoint point) const;
-  void SetHovered(int index);
+  const Button& At(int index) const { return buttons_[static_cast<std::size_t>(index)]; }
 
   DesignScale scale_;
   std::array<Button, 2> buttons_;
-  int hovered_ = -1;
-  int pressed_ = -1;
 };
 
 }  // namespace rz

@@ -1,16 +1,13 @@
 #include "ui/notes/NoteButtonColumn.h"
 
 #include <QCoreApplication>
-#include <QHelpEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/ColorValue.h"
@@ -33,7 +30,7 @@ constexpr int kWheelStep = 20;
 }  // namespace
 
 NoteButtonColumn::NoteButtonColumn(const DesignScale& scale, QWidget* parent)
-    : QWidget(parent), scale_(scale) {
+    : PaintedButtons(parent), scale_(scale) {
   setObjectName(QStringLiteral("Panelbotones"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -198,30 +195,13 @@ int NoteButtonColumn::ButtonAt(QPoint point) const {
   return -1;
 }
 
-void NoteButtonColumn::SetHovered(int index) {
-  if (index == hovered_) return;
-  hovered_ = index;
-  if (index < 0)
-    unsetCursor();
-  else
-    setCursor(Qt::PointingHandCursor);
-  update();
+QRect NoteButtonColumn::ShownPlace(int index) const {
+  return At(index).place.translated(0, -ScrollOffset());
 }
 
-bool NoteButtonColumn::event(QEvent* event) {
-  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
-  const auto* help = static_cast<QHelpEvent*>(event);
-  const int index = ButtonAt(help->pos());
-  if (index < 0) {
-    QToolTip::hideText();
-    event->ignore();
-  } else {
-    const QRect place = buttons_[static_cast<std::size_t>(index)].place;
-    QToolTip::showText(help->globalPos(), buttons_[static_cast<std::size_t>(index)].hint, this,
-                       place.translated(0, -ScrollOffset()));
-  }
-  return true;
-}
+QString NoteButtonColumn::Hint(int index) const { return At(index).hint; }
+
+void NoteButtonColumn::Click(int index) { emit(this->*At(index).clicked)(); }
 
 void NoteButtonColumn::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -246,15 +226,15 @@ void NoteButtonColumn::paintEvent(QPaintEvent*) {
 
 void NoteButtonColumn::PaintFlat(QPainter& painter, int index) const {
   const Button& button = buttons_[static_cast<std::size_t>(index)];
-  PaintFlatButton(painter, button.place, button.picture, ToQColor(kColumnColor), index == hovered_,
-                  index == pressed_);
+  PaintFlatButton(painter, button.place, button.picture, ToQColor(kColumnColor), index == Hovered(),
+                  index == Pressed());
 }
 
 // As the raised colour panels they are: lowered while held down, the
 // calendar switch also while it is on.
 void NoteButtonColumn::PaintSwitch(QPainter& painter, int index) const {
   const Button& button = buttons_[static_cast<std::size_t>(index)];
-  const bool down = index == pressed_;
+  const bool down = index == Pressed();
   const bool calendar = button.kind == Kind::CalendarSwitch;
   QRect rect = button.place;
   const bool lowered = down || (calendar && calendarOnly_);
@@ -265,31 +245,6 @@ void NoteButtonColumn::PaintSwitch(QPainter& painter, int index) const {
   TColor color = offeredColor_;
   if (calendar) color = down ? clAqua : (calendarOnly_ ? clRed : clNavy);
   painter.fillRect(rect, ToQColor(color));
-}
-
-void NoteButtonColumn::mouseMoveEvent(QMouseEvent* event) {
-  SetHovered(ButtonAt(event->position().toPoint()));
-}
-
-void NoteButtonColumn::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-  pressed_ = ButtonAt(event->position().toPoint());
-  update();
-}
-
-// A click is a release on the button that was pressed; sliding off first
-// takes it back.
-void NoteButtonColumn::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
-  const int pressed = std::exchange(pressed_, -1);
-  update();
-  if (pressed >= 0 && pressed == ButtonAt(event->position().toPoint()))
-    emit(this->*buttons_[static_cast<std::size_t>(pressed)].clicked)();
-}
-
-void NoteButtonColumn::leaveEvent(QEvent* event) {
-  SetHovered(-1);
-  QWidget::leaveEvent(event);
 }
 
 void NoteButtonColumn::wheelEvent(QWheelEvent* event) {

@@ -11,20 +11,20 @@
 // change through the column's own operations. The buttons keep their
 // designed names, by which the column finds them for tests.
 #include <QIcon>
-#include <QWidget>
 
 #include <cstdint>
 #include <vector>
 
 #include "core/options/ColorText.h"
 #include "ui/widgets/DesignScale.h"
+#include "ui/widgets/PaintedButtons.h"
 
 class QScrollBar;
 class QToolButton;
 
 namespace rz {
 
-class NoteButtonColumn : public QWidget {
+class NoteButtonColumn : public PaintedButtons {
   Q_OBJECT
 
  public:
@@ -81,13 +81,12 @@ class NoteButtonColumn : public QWidget {
   void mailClicked();
 
  protected:
-  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  int ButtonAt(QPoint point) const override;
+  QRect ShownPlace(int index) const override;
+  QString Hint(int index) const override;
+  void Click(int index) override;
 
  private:
   enum class Kind { Flat, ColorSwitch, CalendarSwitch };
@@ -106,11 +105,9 @@ class NoteButtonColumn : public QWidget {
                  void (NoteButtonColumn::*clicked)());
   QRect Scaled(QRect designed) const;
   const Button* Find(const char* name) const;
-  // The button under a point of the column, or -1.
-  int ButtonAt(QPoint point) const;
+  const Button& At(int index) const { return buttons_[static_cast<std::size_t>(index)]; }
   int ScrollOffset() const;
   int ButtonAreaWidth() const;
-  void SetHovered(int index);
   void PaintFlat(QPainter& painter, int index) const;
   void PaintSwitch(QPainter& painter, int index) const;
   int ScrollBarWidth() const;
@@ -125,8 +122,6 @@ class NoteButtonColumn : public QWidget {
   bool calendarOnly_ = false;
   TColor offeredColor_ = kNoteYellow;
   bool buttonsVisible_ = true;
-  int hovered_ = -1;
-  int pressed_ = -1;
 };
 
 }  // namespace rz
