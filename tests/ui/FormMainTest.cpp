@@ -105,9 +105,10 @@ std::string ManyNotes(int count) {
 }
 
 // Enough notes that showing them at start takes several turns of the event
-// loop, for what the user does meanwhile; and the last of them.
+// loop, for what the user does meanwhile; and the last of them shown (N399 is
+// for the calendar only).
 constexpr int kSeveralSlices = 400;
-const char* const kLastOfThem = "N399";
+const char* const kLastOfThem = "N398";
 
 // The notes of ManyNotes(count) a start shows, in file order.
 std::vector<std::string> ShownOfMany(int count) {
@@ -117,17 +118,27 @@ std::vector<std::string> ShownOfMany(int count) {
   return ids;
 }
 
-// The notes shown, by name, in the order they showed.
+// The notes shown, by name, in the order they showed; and the notes painted,
+// each with how many notes had shown when it was first painted.
 class ShowOrder : public QObject {
  public:
   ShowOrder() { qApp->installEventFilter(this); }
   std::vector<std::string> shown;
+  std::map<std::string, std::size_t> shownAtFirstPaint;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show && !event->spontaneous())
       if (auto* note = qobject_cast<TFormNewRezur*>(watched)) shown.push_back(note->NoteId());
+    if (event->type() == QEvent::Paint)
+      if (auto* widget = qobject_cast<QWidget*>(watched)) RecordPaint(*widget);
     return false;
+  }
+
+ private:
+  void RecordPaint(QWidget& widget) {
+    auto* note = qobject_cast<TFormNewRezur*>(widget.window());
+    if (note) shownAtFirstPaint.try_emplace(note->NoteId(), shown.size());
   }
 };
 
@@ -447,33 +458,52 @@ TEST_F(FormMainTest, HiddenNotesHaveNoWindowUntilShown) {
 // time with the event loop served between: the program answers while they
 // come. Every note is known at once; a note with an alarm due gets its
 // window, to ring from.
-TEST_F(FormMainTest, StoredNotesShowInFileOrderAfterTheToolbarWithTheLoopServedBetween) {
+// Painting waits until every window of the start is on the screen, then
+// comes in slices too.
+TEST_F(FormMainTest, StoredNotesShowInFileOrderAfterTheToolbarThenPaintWithTheLoopServedBetween) {
   WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
   WriteBytes(NotesFile(),
-             ManyNotes(100) +
+             ManyNotes(kSeveralSlices) +
                  Note("ringing", "OPENONLYCALEN=S\r\nALARMA=" + DateTimeToStr(kNow - 1) + "\r\n"));
   ShowOrder order;
   TFormMain& f = Construct();
   NoteManager& notes = f.Notes();
   EXPECT_TRUE(f.isVisible());
   EXPECT_TRUE(notes.Windows().empty());
-  EXPECT_EQ(notes.CountNotes(), 101);
+  EXPECT_EQ(notes.CountNotes(), kSeveralSlices + 1);
   EXPECT_EQ(test::Child<QToolButton>(&f, "BtnOcultar")->toolTip(),
-            QStringLiteral("Ocultar Todos (101)"));
+            QStringLiteral("Ocultar Todos (401)"));
 
-  std::vector<std::size_t> shownWhenTheLoopRan;
+  struct Served {
+    std::size_t shown, painted;
+  };
+  std::vector<Served> whenTheLoopRan;
   QTimer probe;
   probe.setInterval(0);
-  QObject::connect(&probe, &QTimer::timeout,
-                   [&] { shownWhenTheLoopRan.push_back(order.shown.size()); });
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    whenTheLoopRan.push_back({order.shown.size(), order.shownAtFirstPaint.size()});
+  });
   probe.start();
   ASSERT_TRUE(test::WaitForStoredNotes(notes));
   probe.stop();
 
-  std::erase(order.shown, "ringing");  // its alarm may have rung meanwhile
-  EXPECT_EQ(order.shown, ShownOfMany(100));
-  EXPECT_TRUE(std::any_of(shownWhenTheLoopRan.begin(), shownWhenTheLoopRan.end(),
-                          [&](std::size_t n) { return n > 0 && n < order.shown.size(); }));
+  const std::vector<std::string> expected = ShownOfMany(kSeveralSlices);
+  ASSERT_EQ(expected.back(), kLastOfThem);
+  // The alarm may have rung meanwhile, showing and painting its note at once.
+  const bool rang = order.shownAtFirstPaint.erase("ringing") > 0;
+  const std::size_t lastShown =
+      std::find(order.shown.begin(), order.shown.end(), kLastOfThem) - order.shown.begin() + 1;
+  std::erase(order.shown, "ringing");
+  EXPECT_EQ(order.shown, expected);
+  EXPECT_EQ(order.shownAtFirstPaint.size(), expected.size());
+  for (const auto& [id, shownThen] : order.shownAtFirstPaint)
+    EXPECT_GE(shownThen, lastShown) << id << " painted before the last note was shown";
+  const auto servedWhile = [&](auto midway) {
+    return std::any_of(whenTheLoopRan.begin(), whenTheLoopRan.end(), midway);
+  };
+  const std::size_t all = expected.size() + (rang ? 1 : 0);
+  EXPECT_TRUE(servedWhile([&](Served s) { return s.shown > 0 && s.shown < all; }));
+  EXPECT_TRUE(servedWhile([&](Served s) { return s.painted > 0 && s.painted < all; }));
   TFormNewRezur* ringing = notes.WindowOf("ringing");
   ASSERT_NE(ringing, nullptr);
   test::Tick(ringing, "TimerAlarma");
@@ -483,7 +513,8 @@ TEST_F(FormMainTest, StoredNotesShowInFileOrderAfterTheToolbarWithTheLoopServedB
 
 // What the user does before the start has shown every note acts as if all
 // were shown already: hidden or closed notes do not come back afterwards,
-// "show all" shows them at once. A note with an alarm still gets its window.
+// "show all" shows them at once. A note with an alarm still gets its window,
+// and none is left unable to paint.
 TEST_F(FormMainTest, HidingOrShowingAllWhileTheStartShowsNotesHolds) {
   const struct {
     const char* button;
@@ -507,6 +538,9 @@ TEST_F(FormMainTest, HidingOrShowingAllWhileTheStartShowsNotesHolds) {
     EXPECT_TRUE(shownAsExpected()) << c.button;
     ASSERT_TRUE(test::WaitForStoredNotes(notes)) << c.button;
     EXPECT_TRUE(shownAsExpected()) << c.button;
+    for (TFormNewRezur* window : notes.Windows())
+      ASSERT_TRUE(window->updatesEnabled())
+          << c.button << " left " << window->NoteId() << " unpainted";
     EXPECT_NE(notes.WindowOf("ringing"), nullptr) << c.button;
     EXPECT_FALSE(notes.IsShown("ringing")) << c.button;
   }

@@ -1,6 +1,5 @@
 #include "ui/notes/NoteManager.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "core/errors/Errors.h"
 #include "core/notes/AlarmRules.h"
 #include "core/notes/NotePlacement.h"
+#include "platform/WindowFill.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Screen.h"
@@ -16,6 +16,7 @@
 #include "ui/notes/NoteGeometry.h"
 #include "ui/notes/NoteMoveAndSize.h"
 #include "ui/notes/TFormNewRezur.h"
+#include "ui/widgets/ColorValue.h"
 
 namespace rz {
 namespace {
@@ -51,7 +52,7 @@ TDateTime StoredNoteDate(const LoadedNote& note) {
 NoteManager::NoteManager(AppState& state, QObject* parent)
     : QObject(parent), state_(state), startTimer_(this) {
   startTimer_.setInterval(0);
-  connect(&startTimer_, &QTimer::timeout, this, &NoteManager::BuildStartWindows);
+  connect(&startTimer_, &QTimer::timeout, this, &NoteManager::RunStartSlice);
 }
 
 // Windows go before the run's state they refer to; nothing is saved here.
@@ -162,28 +163,49 @@ bool NoteManager::ShowsAtStart(LoadedNote& note) const {
 }
 
 // One slice of the start: windows in file order until the slice's time is
-// up, then back to the event loop. A note erased meanwhile is gone; one the
-// user opened already (search, calendar, "show all") is the user's to show.
-void NoteManager::BuildStartWindows() {
+// up, then back to the event loop; once all are mapped, their painting in
+// slices the same way. A note erased meanwhile is gone; one the user opened
+// already (search, calendar, "show all") is the user's to show.
+void NoteManager::RunStartSlice() {
   QElapsedTimer slice;
   slice.start();
-  while (!startWindows_.empty() && !slice.hasExpired(kStartSliceMs)) {
-    const StartWindow next = std::move(startWindows_.front());
-    startWindows_.pop_front();
-    ManagedNote* note = FindStartNote(next.id);
-    if (!note || note->window) continue;
-    if (next.show)
-      WindowFor(*note).show();
-    else if (HasAlarm(*note->stored))
-      WindowFor(*note);
-  }
-  // Every widget shown posts itself an update; delivered before the window
-  // system's first expose of the windows, they join its paint instead of
-  // painting each note a second time (500 shown notes took a third longer).
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
-  if (!startWindows_.empty()) return;
+  while (!startWindows_.empty() && !slice.hasExpired(kStartSliceMs)) BuildStartWindow();
+  while (startWindows_.empty() && !unpainted_.empty() && !slice.hasExpired(kStartSliceMs))
+    PaintStartWindow();
+  if (!startWindows_.empty() || !unpainted_.empty()) return;
   startTimer_.stop();
   emit storedNotesShown();
+}
+
+void NoteManager::BuildStartWindow() {
+  const StartWindow next = std::move(startWindows_.front());
+  startWindows_.pop_front();
+  ManagedNote* note = FindStartNote(next.id);
+  if (!note || note->window) return;
+  if (next.show)
+    ShowUnpainted(WindowFor(*note));
+  else if (HasAlarm(*note->stored))
+    WindowFor(*note);
+}
+
+// Painting is half of a start's work: held until every window is mapped, it
+// lets the user see where all the notes stand, each in its colour, in half
+// the time, and the text follows.
+void NoteManager::ShowUnpainted(TFormNewRezur& window) {
+  window.setUpdatesEnabled(false);
+  window.winId();
+  FillUntilPainted(*window.windowHandle(), ToQColor(window.MemoColor()));
+  window.show();
+  unpainted_.emplace_back(&window);
+}
+
+void NoteManager::PaintStartWindow() {
+  const QPointer<TFormNewRezur> window = unpainted_.front();
+  unpainted_.pop_front();
+  if (!window) return;
+  window->setUpdatesEnabled(true);
+  window->repaint();
+  StopFilling(*window->windowHandle());
 }
 
 // Notes hidden or closed before the start showed them stay hidden, as if they

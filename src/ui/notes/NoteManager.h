@@ -7,6 +7,7 @@
 // and saves them all in one write of the notes file.
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QTimer>
 
 #include <deque>
@@ -38,7 +39,8 @@ class NoteManager : public QObject {
   // Reads every stored note at once. The windows of the notes shown at start
   // (and of those with an alarm set) are built afterwards, in file order, a
   // few at a time from the event loop, so the toolbar shows first and the
-  // program answers meanwhile; storedNotesShown tells when they are done.
+  // program answers meanwhile, and painted once all are on the screen;
+  // storedNotesShown tells when they are done.
   void OpenStoredNotes(bool show);
   // The notes OpenStoredNotes could not read whole, in file order.
   const std::vector<UnreadableNote>& UnreadableNotes() const { return unreadable_; }
@@ -87,8 +89,8 @@ class NoteManager : public QObject {
   void toolbarStripColorChanged(TColor color);
   // Something a note saves changed (for the recovery journal).
   void noteChanged(TFormNewRezur* note);
-  // The start has built its stored notes' windows: emitted once after
-  // OpenStoredNotes, from the event loop, even when there was none to build.
+  // The start has built and painted its stored notes' windows: emitted once
+  // after OpenStoredNotes, from the event loop, even when there was none to build.
   void storedNotesShown();
 
  private:
@@ -103,7 +105,10 @@ class NoteManager : public QObject {
   TFormNewRezur& WindowFor(ManagedNote& note);
   TFormNewRezur* BuildNote(const std::string& id, bool show, TDateTime date, bool calendarOnly);
   bool ShowsAtStart(LoadedNote& note) const;
-  void BuildStartWindows();
+  void RunStartSlice();
+  void BuildStartWindow();
+  void ShowUnpainted(TFormNewRezur& window);
+  void PaintStartWindow();
   void CancelStartShows();
   ManagedNote* FindStartNote(const std::string& id);
   void PlaceApart(TFormNewRezur& note);
@@ -122,6 +127,8 @@ class NoteManager : public QObject {
   std::vector<UnreadableNote> unreadable_;
   std::deque<StartWindow> startWindows_;
   std::size_t startCursor_ = 0;  // where in notes_ the next start window is looked for
+  // Start windows mapped, waiting for their first paint.
+  std::deque<QPointer<TFormNewRezur>> unpainted_;
   QTimer startTimer_;
 };
 
