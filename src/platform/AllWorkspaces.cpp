@@ -1,13 +1,12 @@
 #include "platform/AllWorkspaces.h"
 
-#include <xcb/xcb.h>
-
-#include <QGuiApplication>
 #include <QWindow>
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+
+#include "platform/XConnection.h"
 
 namespace rz {
 namespace {
@@ -28,9 +27,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 }  // namespace
 
 void ShowOnAllWorkspaces(QWindow& window) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  xcb_connection_t* connection = XConnection();
   if (!connection) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
   const xcb_atom_t desktop = Atom(connection, "_NET_WM_DESKTOP");

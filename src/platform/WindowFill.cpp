@@ -1,21 +1,14 @@
 #include "platform/WindowFill.h"
 
-#include <xcb/xcb.h>
-
 #include <QColor>
-#include <QGuiApplication>
 #include <QWindow>
 
 #include <cstdint>
 
+#include "platform/XConnection.h"
+
 namespace rz {
 namespace {
-
-xcb_connection_t* XConnection() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
 
 void SetBackground(QWindow& window, std::uint32_t mask, std::uint32_t value) {
   xcb_connection_t* connection = XConnection();
