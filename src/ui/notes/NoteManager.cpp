@@ -193,7 +193,7 @@ void NoteManager::BuildStartWindow() {
 // the time, and the text follows.
 void NoteManager::ShowUnpainted(TFormNewRezur& window) {
   window.setUpdatesEnabled(false);
-  window.winId();
+  window.winId();  // the native window the fill goes on, before it is mapped
   FillUntilPainted(*window.windowHandle(), ToQColor(window.MemoColor()));
   window.show();
   unpainted_.emplace_back(&window);
