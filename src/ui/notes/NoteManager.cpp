@@ -199,9 +199,11 @@ void NoteManager::ShowUnpainted(TFormNewRezur& window) {
   unpainted_.emplace_back(&window);
 }
 
+// The last shown stands above the others, so painting from the last fills the
+// screen first and leaves the covered notes for the end.
 void NoteManager::PaintStartWindow() {
-  const QPointer<TFormNewRezur> window = unpainted_.front();
-  unpainted_.pop_front();
+  const QPointer<TFormNewRezur> window = unpainted_.back();
+  unpainted_.pop_back();
   if (!window) return;
   window->setUpdatesEnabled(true);
   window->repaint();

@@ -128,7 +128,7 @@ class NoteManager : public QObject {
   std::deque<StartWindow> startWindows_;
   std::size_t startCursor_ = 0;  // where in notes_ the next start window is looked for
   // Start windows mapped, waiting for their first paint.
-  std::deque<QPointer<TFormNewRezur>> unpainted_;
+  std::vector<QPointer<TFormNewRezur>> unpainted_;
   QTimer startTimer_;
 };
 
