@@ -113,9 +113,9 @@ QIcon DrawSignPicture(DrawnSign sign, const QColor& ink, int size) {
 
 // Every note has the same twenty pictures: each is drawn once and shared.
 // The key is kept in its parts, so finding a picture builds no text.
-template <typename Draw>
-QIcon Shared(const QString& what, const QColor& ink, int size, Draw draw) {
-  using Key = std::tuple<QString, QRgb, int>;
+template <typename What, typename Draw>
+QIcon Shared(const What& what, const QColor& ink, int size, Draw draw) {
+  using Key = std::tuple<What, QRgb, int>;
   static std::map<Key, QIcon> drawn;
   const Key key(what, ink.rgba(), size);
   const auto it = drawn.find(key);
@@ -164,13 +164,11 @@ void PaintFlatButton(QPainter& painter, const QRect& place, const QIcon& picture
 }
 
 QIcon GlyphPicture(const QString& glyph, const QColor& ink, int size) {
-  return Shared(QLatin1Char('g') + glyph, ink, size,
-                [&] { return DrawGlyphPicture(glyph, ink, size); });
+  return Shared(glyph, ink, size, [&] { return DrawGlyphPicture(glyph, ink, size); });
 }
 
 QIcon SignPicture(DrawnSign sign, const QColor& ink, int size) {
-  return Shared(QLatin1Char('s') + QString::number(static_cast<int>(sign)), ink, size,
-                [&] { return DrawSignPicture(sign, ink, size); });
+  return Shared(sign, ink, size, [&] { return DrawSignPicture(sign, ink, size); });
 }
 
 QToolButton* GlyphButton(QWidget* parent, QRect place, const QString& hint, const QString& glyph,
