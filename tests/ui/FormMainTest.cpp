@@ -7,9 +7,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -509,6 +511,34 @@ TEST_F(FormMainTest, StoredNotesShowInFileOrderAfterTheToolbarThenPaintWithTheLo
   test::Tick(ringing, "TimerAlarma");
   EXPECT_TRUE(ringing->isVisible());
   EXPECT_TRUE(ringing->IsBlinking());
+}
+
+// A note the user clicks or types into while the start holds painting does
+// not wait for the rest.
+TEST_F(FormMainTest, ANoteReachedForWhileTheStartHoldsPaintingIsPaintedAtOnce) {
+  const struct {
+    const char* how;
+    std::function<void(QWindow*)> reach;
+  } cases[] = {
+      {"click",
+       [](QWindow* note) {
+         QTest::mouseClick(note, Qt::LeftButton, {}, QPoint(note->width(), note->height()) / 2);
+       }},
+      {"key", [](QWindow* note) { QTest::keyClick(note, Qt::Key_A); }},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
+    WriteBytes(NotesFile(), ManyNotes(kSeveralSlices));
+    ShowOrder order;
+    NoteManager& notes = Construct().Notes();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notes.IsShown("N0"); })) << c.how;
+    ASSERT_FALSE(order.shownAtFirstPaint.contains("N0")) << c.how;
+    c.reach(notes.WindowOf("N0")->windowHandle());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.shownAtFirstPaint.contains("N0"); })) << c.how;
+    EXPECT_FALSE(notes.IsShown(kLastOfThem)) << c.how << ": the start is over already";
+    EXPECT_EQ(order.shownAtFirstPaint.size(), 1u) << c.how << ": the others were painted too";
+    ASSERT_TRUE(test::WaitForStoredNotes(notes)) << c.how;
+  }
 }
 
 // What the user does before the start has shown every note acts as if all

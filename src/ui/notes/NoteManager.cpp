@@ -1,6 +1,7 @@
 #include "ui/notes/NoteManager.h"
 
 #include <QElapsedTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -195,6 +196,7 @@ void NoteManager::ShowUnpainted(TFormNewRezur& window) {
   window.setUpdatesEnabled(false);
   window.winId();  // the native window the fill goes on, before it is mapped
   FillUntilPainted(*window.windowHandle(), ToQColor(window.MemoColor()));
+  window.windowHandle()->installEventFilter(this);
   window.show();
   unpainted_.emplace_back(&window);
 }
@@ -205,9 +207,23 @@ void NoteManager::PaintStartWindow() {
   const QPointer<TFormNewRezur> window = unpainted_.back();
   unpainted_.pop_back();
   if (!window) return;
-  window->setUpdatesEnabled(true);
+  EndHold(*window);
   window->repaint();
-  StopFilling(*window->windowHandle());
+}
+
+void NoteManager::EndHold(TFormNewRezur& window) {
+  window.windowHandle()->removeEventFilter(this);
+  window.setUpdatesEnabled(true);
+  StopFilling(*window.windowHandle());
+}
+
+// A held note the user clicks or types into is painted at once, not when its
+// turn comes: with thousands of notes that could be seconds.
+bool NoteManager::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::KeyPress) return false;
+  for (const QPointer<TFormNewRezur>& window : unpainted_)
+    if (window && window->windowHandle() == watched) EndHold(*window);
+  return false;
 }
 
 // Notes hidden or closed before the start showed them stay hidden, as if they

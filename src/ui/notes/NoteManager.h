@@ -93,6 +93,9 @@ class NoteManager : public QObject {
   // after OpenStoredNotes, from the event loop, even when there was none to build.
   void storedNotesShown();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   // A stored note whose window the start is still to build; show goes off
   // when the user hides or closes the notes first.
@@ -109,6 +112,7 @@ class NoteManager : public QObject {
   void BuildStartWindow();
   void ShowUnpainted(TFormNewRezur& window);
   void PaintStartWindow();
+  void EndHold(TFormNewRezur& window);
   void CancelStartShows();
   ManagedNote* FindStartNote(const std::string& id);
   void PlaceApart(TFormNewRezur& note);
