@@ -1,7 +1,7 @@
 #pragma once
 // The start builds the windows of its stored notes from the event loop, a few
-// at a time: a test that looks at them as the user finds them once the
-// program is up waits for the last.
+// at a time, then paints them: a test that looks at them as the user finds
+// them once the program is up waits for the last.
 #include <QSignalSpy>
 #include <QTest>
 
@@ -9,7 +9,7 @@
 
 namespace rz::test {
 
-// Serves the event loop until the start has built its stored notes' windows;
+// Serves the event loop until the start has built and painted its windows;
 // false when that took more than half a minute. Called before the event loop
 // has run since OpenStoredNotes.
 inline bool WaitForStoredNotes(NoteManager& notes) {
