@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/launcher/FavouritesList.h"
 #include "core/options/Options.h"
@@ -178,6 +179,31 @@ TEST_F(LauncherWindowsTest, ClosingWithoutOkAsksAndNeverSaves) {
             QStringList({QStringLiteral("\u00BF salir sin modificar ?"),
                          QStringLiteral("\u00BF cancelar modificaciones y salir ?"),
                          QStringLiteral("\u00BF cancelar modificaciones y salir ?")}));
+  EXPECT_EQ(ReadBytes(Folders()), "A|/a\r\n");
+}
+
+TEST_F(LauncherWindowsTest, EachWayOutAsksOnceAndYesClosesWithoutSaving) {
+  const QString quit = QStringLiteral("\u00BF salir sin modificar ?");
+  const QString cancel = QStringLiteral("\u00BF cancelar modificaciones y salir ?");
+  const std::pair<QString, std::function<void(TFormFolders*)>> ways[] = {
+      {quit, [](TFormFolders* editor) { editor->close(); }},
+      {cancel, [](TFormFolders* editor) { Child<QPushButton>(editor, "BitBtn2")->click(); }},
+      {cancel,
+       [](TFormFolders* editor) {
+         QTest::keyClick(Child<QTableWidget>(editor, "StringGrid1"), Qt::Key_Escape);
+       }},
+  };
+  WriteBytes(Folders(), "A|/a\r\n");
+  for (const auto& [question, leave] : ways) {
+    QPointer<TFormFolders> editor = Editor(true);
+    editor->show();
+    Child<QTableWidget>(editor, "StringGrid1")->item(0, 1)->setText(QStringLiteral("Cambiado"));
+    dialogs.shown.clear();
+    dialogs.answers = {true};
+    leave(editor);
+    EXPECT_EQ(dialogs.shown, QStringList({question}));
+    EXPECT_TRUE(editor.isNull() || !editor->isVisible()) << question.toStdString();
+  }
   EXPECT_EQ(ReadBytes(Folders()), "A|/a\r\n");
 }
 

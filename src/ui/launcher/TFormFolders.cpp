@@ -179,13 +179,16 @@ void TFormFolders::BitBtn2Click() {
 
 void TFormFolders::reject() { BitBtn2Click(); }
 
+// The close box asks its own question; the base class would reject through
+// "Cancelar" and ask a second one.
 void TFormFolders::closeEvent(QCloseEvent* event) {
   if (closePending_ && !AskYesNo(QStringLiteral("\u00BF salir sin modificar ?"), this)) {
     event->ignore();
     return;
   }
   closePending_ = false;
-  QDialog::closeEvent(event);
+  QDialog::reject();
+  event->accept();
 }
 
 void TFormFolders::MoveCurrentRow(int step) {
