@@ -207,6 +207,22 @@ TEST_F(LauncherWindowsTest, EachWayOutAsksOnceAndYesClosesWithoutSaving) {
   EXPECT_EQ(ReadBytes(Folders()), "A|/a\r\n");
 }
 
+// The columns 30 and 215 wide and the path column up to 15 pixels short of the
+// grid's right edge, from the first showing on.
+TEST_F(LauncherWindowsTest, ThePathColumnFillsTheGridFromTheStart) {
+  TFormFolders* editor = Editor(true);
+  auto* grid = Child<QTableWidget>(editor, "StringGrid1");
+  const auto columns = [grid] {
+    return grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2);
+  };
+  editor->show();
+  EXPECT_EQ(grid->columnWidth(0), 30);
+  EXPECT_EQ(grid->columnWidth(1), 215);
+  EXPECT_EQ(columns(), grid->viewport()->width() - 15);
+  editor->resize(1000, 300);
+  EXPECT_EQ(columns(), grid->viewport()->width() - 15);
+}
+
 TEST_F(LauncherWindowsTest, ADroppedFileAddsItsFolderAfterTheEntriesEvenInAFullGrid) {
   WriteBytes(Folders(), Lines(49, "/x"));
   WriteBytes(dir.File("informe.txt"), "x");

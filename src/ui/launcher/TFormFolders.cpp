@@ -91,6 +91,7 @@ TFormFolders::TFormFolders(std::string basePath, QWidget* parent)
   StringGrid1->setHorizontalHeaderLabels({QStringLiteral("..Id."), QStringLiteral("Alias"),
                                           QStringLiteral("Ruta, carpeta o directorio")});
   SetRowCount(kGridRows);
+  StringGrid1->viewport()->installEventFilter(this);
 
   connect(BitBtn1, &QPushButton::clicked, this, &TFormFolders::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TFormFolders::BitBtn2Click);
@@ -263,7 +264,13 @@ void TFormFolders::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   Panel1->setGeometry(0, 0, width(), kPanelHeight);
   StringGrid1->setGeometry(0, kPanelHeight, width(), height() - kPanelHeight);
-  FitPathColumn();
+}
+
+// The grid lays out its viewport only once it is shown, after the window's
+// own first resize: the path column follows the viewport, not the window.
+bool TFormFolders::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == StringGrid1->viewport() && event->type() == QEvent::Resize) FitPathColumn();
+  return QDialog::eventFilter(watched, event);
 }
 
 void TFormFolders::FitPathColumn() {
