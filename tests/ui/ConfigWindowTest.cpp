@@ -117,6 +117,20 @@ TEST_F(ConfigWindowTest, OpensOnGeneralWithTheOptionsAndMailSettingsInForce) {
   EXPECT_FALSE(Child<QLabel>(window, "Label1")->isHidden());
 }
 
+// A label sized before its page reached the window took another font's width
+// and cut its text ("Margen en Pixel").
+TEST_F(ConfigWindowTest, EveryLabelAndCheckBoxShowsItsWholeText) {
+  Start();
+  TFormCFG* window = OpenConfig();
+  Check(window, "CheckBoxIman")->setChecked(true);
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;
+    EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+  }
+  for (QCheckBox* box : window->findChildren<QCheckBox*>())
+    EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+}
+
 TEST_F(ConfigWindowTest, OkStoresTheMailSettingsThenEveryStartKeyInOrder) {
   Start();
   TFormCFG* window = OpenConfig();

@@ -95,8 +95,10 @@ void TFormCFG::BuildButtonBand() {
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+// Made inside the window, so that each label is sized in the window's font
+// it will be shown in.
 QWidget* TFormCFG::BuildGeneralPage() {
-  auto* page = new QWidget;
+  auto* page = new QWidget(this);
   int top = 10;
   const auto row = [&] { return (top += kRowStep) - kRowStep; };
   CheckBoxAbrirRezur =
@@ -128,7 +130,7 @@ QWidget* TFormCFG::BuildGeneralPage() {
 }
 
 QWidget* TFormCFG::BuildMailPage() {
-  auto* page = new QWidget;
+  auto* page = new QWidget(this);
   Caption(page, "Servidor de correo SMTP", {8, 12});
   EditMailOutHost = Edit(page, "EditMailOutHost", {8, 30, 331, 21});
   Caption(page, "Puerto  (dejar en blanco para selección automática)", {8, 64});
