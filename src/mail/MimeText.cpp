@@ -95,9 +95,13 @@ std::string ToCrLf(std::string_view text) {
   return out;
 }
 
+// A line break pasted into a one-line text would reach the reader inside
+// the encoded words; a header's text is one line.
 std::string EncodeHeaderText(std::string_view utf8) {
-  if (IsPlainAscii(utf8)) return std::string(utf8);
-  return EncodedWords(utf8);
+  std::string line = ToCrLf(utf8);
+  for (std::size_t at; (at = line.find(kCrLf)) != std::string::npos;) line.replace(at, 2, " ");
+  if (IsPlainAscii(line)) return line;
+  return EncodedWords(line);
 }
 
 std::string EncodeDisplayName(std::string_view utf8) {

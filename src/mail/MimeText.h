@@ -17,8 +17,9 @@ struct CharsetText {
 CharsetText InMailCharset(std::string_view utf8);
 // Every line break (CR LF, LF or a lone CR) as CR LF.
 std::string ToCrLf(std::string_view text);
-// A header's free text (a subject): printable ASCII as it is, anything else
-// as encoded words of at most 75 characters, folded onto continuation lines.
+// A header's free text (a subject), each line break turned into a blank:
+// printable ASCII as it is, anything else as encoded words of at most 75
+// characters, folded onto continuation lines.
 std::string EncodeHeaderText(std::string_view utf8);
 // A display name in an address header: encoded words, a quoted string, or as it is.
 std::string EncodeDisplayName(std::string_view utf8);

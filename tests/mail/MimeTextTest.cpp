@@ -32,10 +32,16 @@ TEST(MimeText, LongHeaderTextIsFoldedIntoShortEncodedWords) {
 }
 
 TEST(MimeText, UnsafeCharactersOfAHeaderAreEncoded) {
-  EXPECT_EQ(EncodeHeaderText("a\r\nBcc: x@y"), "=?windows-1252?Q?a=0D=0ABcc=3A_x=40y?=");
+  EXPECT_EQ(EncodeHeaderText("a\tBcc: x@y"), "=?windows-1252?Q?a=09Bcc=3A_x=40y?=");
   EXPECT_EQ(EncodeDisplayName("P\xC3\xA9rez, Eva"), "=?windows-1252?Q?P=E9rez=2C_Eva?=");
   EXPECT_EQ(EncodeDisplayName("Eva \"la\" Ruiz"), "\"Eva \\\"la\\\" Ruiz\"");
   EXPECT_EQ(EncodeDisplayName("Eva Ruiz"), "Eva Ruiz");
+}
+
+TEST(MimeText, LineBreaksInAHeaderTextBecomeBlanks) {
+  EXPECT_EQ(EncodeHeaderText("a\r\nBcc: x@y"), "a Bcc: x@y");
+  EXPECT_EQ(EncodeHeaderText("Uno\nDos\rTres\r\n\r\nCuatro"), "Uno Dos Tres  Cuatro");
+  EXPECT_EQ(EncodeHeaderText("A\xC3\xB1o\nnuevo"), "=?windows-1252?Q?A=F1o_nuevo?=");
 }
 
 TEST(MimeText, AttachmentNamesOutsideAsciiUseTheEncodedForm) {
