@@ -19,6 +19,9 @@ struct MailServer {
   std::string caFile;
   long connectTimeoutSeconds = 15;
   long replyTimeoutSeconds = 30;
+  // The whole send, however the server paces its replies: a server that
+  // answers a byte at a time within each time-out above still ends here.
+  long sendTimeoutSeconds = 600;
 };
 
 struct MailMessage {
@@ -42,6 +45,7 @@ enum class MailOutcome {
   LoginRefused,          // detail: the server's reply
   Refused,               // detail: the server's reply
   ConnectionLost,        // detail: the reason
+  Cancelled,             // the caller asked the send to stop
 };
 
 struct MailResult {

@@ -156,6 +156,10 @@ CURLUcode SetUrl(CURLU* url, const MailServer& server) {
   return code;
 }
 
+int StopWhenAsked(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
+}
+
 void SetConnection(CURL* curl, const MailServer& server) {
   // TLS whenever the server offers it; a plain connection only when it does not.
   curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
@@ -166,6 +170,7 @@ void SetConnection(CURL* curl, const MailServer& server) {
   // A server that stops reading the message is as silent as one that stops replying.
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kSlowestBytesPerSecond);
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, server.replyTimeoutSeconds);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, server.sendTimeoutSeconds);
   if (!server.userName.empty()) {
     curl_easy_setopt(curl, CURLOPT_USERNAME, server.userName.c_str());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, server.password.c_str());
@@ -178,6 +183,7 @@ MailResult Classify(CURLcode code, long lastReplyCode, const ServerReplies& repl
   const int last = static_cast<int>(lastReplyCode);
   const std::string reason = *error ? error : curl_easy_strerror(code);
   if (code == CURLE_OK) return {MailOutcome::Sent, replies.lastLine, last};
+  if (code == CURLE_ABORTED_BY_CALLBACK) return {MailOutcome::Cancelled, {}, last};
   if (code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CACERT_BADFILE)
     return {MailOutcome::CertificateRejected, reason, last};
   if (replies.firstCode < 200 || replies.firstCode > 299)
@@ -205,7 +211,7 @@ std::optional<MailResult> CheckBeforeConnecting(const MailServer& server,
 
 }  // namespace
 
-MailResult SendMail(const MailServer& server, const MailMessage& message) {
+MailResult SendMail(const MailServer& server, const MailMessage& message, std::stop_token stop) {
   const std::vector<MailAddress> recipients = SplitAddressList(message.recipients);
   if (auto refused = CheckBeforeConnecting(server, message, recipients)) return *refused;
 
@@ -240,6 +246,9 @@ MailResult SendMail(const MailServer& server, const MailMessage& message) {
   curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, RecordReply);
   curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &replies);
   curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, StopWhenAsked);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   SetConnection(curl, server);
 
   const CURLcode code = curl_easy_perform(curl);

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 
 #include <cstdlib>
+#include <future>
+#include <stop_token>
 #include <string>
 
 #include "mail/SmtpSender.h"
@@ -150,6 +152,34 @@ TEST_F(SmtpSender, NoServerIsUnreachableWithinTheTimeouts) {
   EXPECT_EQ(SendMail(settings, Message()).outcome, MailOutcome::Unreachable) << "never greets";
   EXPECT_EQ(SendMail(Server(test::UnusedPort()), Message()).outcome, MailOutcome::Unreachable)
       << "nothing listening";
+}
+
+// However long the server lets a step wait, a stop ends the send.
+TEST_F(SmtpSender, AStopEndsASendThatWaitsOnTheServer) {
+  for (const char* slow : {"--silent", "--stall"}) {
+    test::TempDir folder;
+    SmtpTestServer server(folder.Path(), {slow});
+    MailServer settings = Server(server.Port());
+    settings.replyTimeoutSeconds = settings.sendTimeoutSeconds = 3600;
+    std::stop_source stop;
+    std::future<MailResult> sending = std::async(std::launch::async, [&] {
+      return SendMail(settings, Message(), stop.get_token());
+    });
+    ASSERT_TRUE(server.WaitForConnection()) << slow;
+    stop.request_stop();
+    EXPECT_EQ(sending.get().outcome, MailOutcome::Cancelled) << slow;
+  }
+}
+
+// A server that answers each step well within its time-out, but slowly,
+// cannot hold the send beyond the bound of the whole send.
+TEST_F(SmtpSender, TheWholeSendIsBoundedHoweverSlowlyTheServerAnswers) {
+  SmtpTestServer slow(received.Path(), {"--slow", "2"});
+  MailServer settings = Server(slow.Port());
+  settings.sendTimeoutSeconds = 3;
+  const MailResult result = SendMail(settings, Message());
+  EXPECT_EQ(result.outcome, MailOutcome::ConnectionLost) << result.detail;
+  EXPECT_EQ(slow.Received(), 0);
 }
 
 TEST_F(SmtpSender, AnUnreadableAttachmentStopsTheSendBeforeAnyConnection) {

@@ -85,6 +85,15 @@ int SmtpTestServer::Received() const {
   return count;
 }
 
+bool SmtpTestServer::WaitForConnection() const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartWaitMs);
+  while (!std::filesystem::exists(folder_ + "/connected")) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
 QJsonObject SmtpTestServer::Message(int n) const {
   QFile file(QString::fromStdString(folder_ + "/" + std::to_string(n) + ".json"));
   if (!file.open(QIODevice::ReadOnly)) return {};

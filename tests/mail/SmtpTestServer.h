@@ -21,6 +21,9 @@ class SmtpTestServer {
   int Port() const { return port_; }
   // How many messages the server has accepted.
   int Received() const;
+  // Whether a slow server (--silent, --stall, --drip) has been connected to,
+  // waiting for it a while.
+  bool WaitForConnection() const;
   // The summary of accepted message n (from 1): envelope, decoded headers, parts.
   QJsonObject Message(int n) const;
 

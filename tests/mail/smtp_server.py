@@ -20,18 +20,27 @@ from aiosmtpd.smtp import SMTP, AuthResult
 
 
 class Store:
-    def __init__(self, folder, refused):
+    def __init__(self, folder, refused, delay):
         self.folder = folder
         self.refused = refused
+        self.delay = delay
         self.count = 0
 
+    async def handle_MAIL(self, server, session, envelope, address, options):
+        await asyncio.sleep(self.delay)
+        envelope.mail_from = address
+        envelope.mail_options.extend(options)
+        return "250 OK"
+
     async def handle_RCPT(self, server, session, envelope, address, options):
+        await asyncio.sleep(self.delay)
         if address in self.refused:
             return "550 5.1.1 Destinatario desconocido"
         envelope.rcpt_tos.append(address)
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
+        await asyncio.sleep(self.delay)
         self.count += 1
         base = os.path.join(self.folder, str(self.count))
         with open(base + ".eml", "wb") as raw:
@@ -69,8 +78,17 @@ def authenticator(user, password):
     return check
 
 
-async def silent(reader, writer):
-    await asyncio.sleep(3600)
+def stuck_server(folder, greeting):
+    """Notes each connection in the file "connected", greets or not, then
+    answers nothing."""
+    async def serve(reader, writer):
+        with open(os.path.join(folder, "connected"), "a") as notice:
+            notice.write("connected\n")
+        if greeting:
+            writer.write(b"220 Hola\r\n")
+            await writer.drain()
+        await asyncio.sleep(3600)
+    return serve
 
 
 def tls_context(cert, key):
@@ -88,15 +106,18 @@ async def main():
     parser.add_argument("--login", help="user:password required to send")
     parser.add_argument("--refuse", action="append", default=[])
     parser.add_argument("--silent", action="store_true", help="accept connections, never greet")
+    parser.add_argument("--stall", action="store_true", help="greet, then never answer")
+    parser.add_argument("--slow", type=float, default=0,
+                        help="seconds to wait before answering each sender, recipient and message")
     parser.add_argument("--starttls", nargs=2, metavar=("CERT", "KEY"))
     parser.add_argument("--implicit-tls", nargs=2, metavar=("CERT", "KEY"))
     args = parser.parse_args()
 
     loop = asyncio.get_running_loop()
-    if args.silent:
-        server = await asyncio.start_server(silent, "127.0.0.1", 0)
+    if args.silent or args.stall:
+        server = await asyncio.start_server(stuck_server(args.out, args.stall), "127.0.0.1", 0)
     else:
-        store = Store(args.out, set(args.refuse))
+        store = Store(args.out, set(args.refuse), args.slow)
         options = {"auth_require_tls": False}
         if args.login:
             options["authenticator"] = authenticator(*args.login.split(":", 1))

@@ -157,8 +157,10 @@ TEST_F(SendMail, AttachingRemovesBlankLinesAndAddsThePathLast) {
   EXPECT_EQ(attachments->toPlainText(), "/c/tres.txt");
 }
 
-TEST_F(SendMail, ClosingTheWindowDuringASendLetsTheSendFinish) {
-  test::SmtpTestServer server(received.Path());
+// The server would take half a minute for the message; closing the window
+// stops the send at once rather than waiting for it on the interface thread.
+TEST_F(SendMail, ClosingTheWindowDuringASendStopsTheSend) {
+  test::SmtpTestServer server(received.Path(), {"--slow", "10"});
   auto window = OpenWindow(server.Port());
   Memo(*window, "MemoTo")->setPlainText("luis@example.com");
   dialogs.answers.push_back(true);
@@ -168,7 +170,7 @@ TEST_F(SendMail, ClosingTheWindowDuringASendLetsTheSendFinish) {
   window.reset();
   QApplication::processEvents();
 
-  EXPECT_EQ(server.Received(), 1);
+  EXPECT_EQ(server.Received(), 0);
   EXPECT_EQ(WaitWindow(), nullptr);
   EXPECT_EQ(dialogs.shown, QStringList({kAsk})) << "no message for a window that is gone";
 }

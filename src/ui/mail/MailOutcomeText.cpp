@@ -44,6 +44,8 @@ OutcomeMessage MailOutcomeText(const MailResult& result) {
     case MailOutcome::ConnectionLost:
       return NotSent(QStringLiteral("Se perdi\u00F3 la conexi\u00F3n con el servidor (%1)")
                          .arg(Reported(result.detail)));
+    case MailOutcome::Cancelled:
+      return NotSent(QStringLiteral("Env\u00EDo cancelado"));
     case MailOutcome::NoRecipients:
       break;
   }

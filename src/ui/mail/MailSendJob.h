@@ -1,8 +1,9 @@
 #pragma once
 // One send at a time on a worker thread of its own, so the windows repaint
 // and the timers (alarms) run meanwhile. The result comes back as a signal in
-// the owner's thread. Destroying the job waits for a running send, which its
-// time-outs bound: no send outlives the object, nor the application.
+// the owner's thread. Destroying the job stops a running send and waits for
+// it to end, about a second at most: no send outlives the object, nor the
+// application.
 #include <QObject>
 
 #include <thread>
@@ -29,7 +30,7 @@ class MailSendJob : public QObject {
   void Finish(const MailResult& result);
 
   bool running_ = false;
-  std::thread worker_;
+  std::jthread worker_;
 };
 
 }  // namespace rz

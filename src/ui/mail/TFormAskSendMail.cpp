@@ -108,7 +108,7 @@ TFormAskSendMail::TFormAskSendMail(const MailSettings& settings, QWidget* parent
 }
 
 // Only a final close of the program can close the window during a send (the
-// please-wait window blocks it otherwise); the job then waits for the send.
+// please-wait window blocks it otherwise); the job then stops the send.
 TFormAskSendMail::~TFormAskSendMail() {
   if (job_->IsRunning()) ScreenCursor::Reset();
 }
