@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include "ui/common/Screen.h"
 #include "ui/config/MakerLink.h"
 #include "ui/widgets/ObjectName.h"
 #include "ui/widgets/PanelColor.h"
@@ -40,6 +41,7 @@ TFormAyuda::TFormAyuda(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHin
   setWindowTitle(QStringLiteral("Ayuda Post Zelvano"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(kClientWidth, kClientHeight);
+  CentreOnScreen(*this);
   setAutoFillBackground(true);
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/common/Screen.h"
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/ObjectName.h"
 
@@ -33,6 +34,7 @@ TFormFind::TFormFind(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("FormFind"));
   setFixedSize(380, 78);
+  CentreOnScreen(*this);
   setFont(Arial(16, false));
   SetColors(*this, QColor(216, 216, 175), Qt::black);
 

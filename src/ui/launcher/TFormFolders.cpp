@@ -16,6 +16,7 @@
 #include "core/launcher/FavouritesGrid.h"
 #include "core/launcher/LauncherKeys.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/Screen.h"
 #include "ui/common/TextCodec.h"
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/ObjectName.h"
@@ -53,6 +54,7 @@ TFormFolders::TFormFolders(std::string basePath, QWidget* parent)
   setAttribute(Qt::WA_AlwaysShowToolTips);
   setFont(EditorFont());
   resize(839, 480);
+  CentreOnScreen(*this);
 
   Panel1 = Named(new QFrame(this), "Panel1");
   SetPanelColor(*Panel1, kPanelColor);

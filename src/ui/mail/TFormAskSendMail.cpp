@@ -74,8 +74,7 @@ TFormAskSendMail::TFormAskSendMail(const MailSettings& settings, QWidget* parent
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFont(scale_.Font(QStringLiteral("MS Sans Serif"), 13));
   resize(scale_(kClientWidth), scale_(kClientHeight));
-  const QSize screen = ScreenSize();
-  move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+  CentreOnScreen(*this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -39,8 +39,7 @@ TFormEspere::TFormEspere(QWidget* over)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Panel1);
-  const QSize screen = ScreenSize();
-  move((screen.width() - kClientWidth) / 2, (screen.height() - kClientHeight) / 2);
+  CentreOnScreen(*this);
 }
 
 void ShowWaitWindow(QWidget* over) {

@@ -50,7 +50,7 @@ TFormColores::TFormColores(OptionsFile options, QWidget* parent)
   BuildTopRow();
   BuildFixedRows();
   BuildUserRow();
-  CenterOnScreen();
+  CentreOnScreen(*this);
   LoadUserColors();
 }
 
@@ -115,11 +115,6 @@ THighButton* TFormColores::NewSwatch(QWidget* row, int left, const QString& name
   swatch->setGeometry(scale_(left), 0, scale_(left + kSwatchWidth) - scale_(left), row->height());
   swatch->SetDownColor(kSwatchDownColor);
   return swatch;
-}
-
-void TFormColores::CenterOnScreen() {
-  const QSize screen = ScreenSize();
-  move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 }
 
 // A stored text that is not a colour is reported and leaves its swatch at

@@ -55,7 +55,6 @@ class TFormColores : public QDialog {
   void BuildFixedRows();
   void BuildUserRow();
   THighButton* NewSwatch(QWidget* row, int left, const QString& name);
-  void CenterOnScreen();
 
   void HighButton2Click(THighButton* swatch);
   void HighButton001MouseUp(int n, Qt::MouseButton button);

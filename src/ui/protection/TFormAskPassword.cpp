@@ -9,6 +9,7 @@
 
 #include "core/options/ColorText.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/Screen.h"
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/ObjectName.h"
 #include "ui/widgets/PanelColor.h"
@@ -45,6 +46,7 @@ TFormAskPassword::TFormAskPassword(const QString& caption, int maxLength, bool c
   font.setPixelSize(13);
   setFont(font);
   setFixedSize(303, 41 + 41 + 21 + 72);
+  CentreOnScreen(*this);
   BuildButtons();
   BuildFields(maxLength);
   CheckBox1->setChecked(change);
