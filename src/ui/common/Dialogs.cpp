@@ -1,11 +1,13 @@
 #include "ui/common/Dialogs.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <cstdio>
@@ -15,13 +17,22 @@ namespace {
 
 Dialogs* replacement = nullptr;
 
+// Runs a box's own loop, then gives the keyboard back to the window that had
+// it: without a window manager nobody else does, and keys would go to
+// whichever window is under the pointer.
+void ExecOver(QDialog& box) {
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  box.exec();
+  if (active && active->isVisible()) active->activateWindow();
+}
+
 bool RunOkCancel(const QString& text, const QString& caption, std::optional<QPoint> topLeft,
                  QWidget* parent) {
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
   if (topLeft) box.move(*topLeft);  // a moved box is not centred again when shown
-  box.exec();
+  ExecOver(box);
   return box.clickedButton() == ok;
 }
 
@@ -47,7 +58,7 @@ void QtDialogs::ShowMessageBox(const QString& text, MessageType type, QWidget* p
   }();
   QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  box.exec();
+  ExecOver(box);
 }
 
 bool QtDialogs::AskYesNo(const QString& text, QWidget* parent) {
@@ -55,7 +66,7 @@ bool QtDialogs::AskYesNo(const QString& text, QWidget* parent) {
                   parent);
   QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
   box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-  box.exec();
+  ExecOver(box);
   return box.clickedButton() == yes;
 }
 
@@ -74,7 +85,7 @@ Answer QtDialogs::AskYesNoCancel(const QString& text, QWidget* parent) {
   QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
   box.setEscapeButton(box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole));
-  box.exec();
+  ExecOver(box);
   if (box.clickedButton() == yes) return Answer::Yes;
   return box.clickedButton() == no ? Answer::No : Answer::Cancel;
 }
