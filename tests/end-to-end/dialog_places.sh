@@ -7,12 +7,7 @@
 source "$(dirname "$0")/lib/desktop.sh"
 prepare_program "$1"
 command -v openbox >/dev/null || fail "openbox is missing"
-# Each run of the program gets an X server of its own: a second start on the
-# same server after a SIGTERM sometimes never maps its windows.
-fresh_desktop() {
-  rm -f "$work/display"
-  start_desktop 1024x768
-}
+start_desktop 1024x768
 /usr/bin/python3 "$(dirname "$0")/../mail/smtp_server.py" --out "$work" --stall >"$work/smtp" &
 wait_until 30 "the SMTP server" grep -q . "$work/smtp"
 printf '[POSICION]\r\nPOSX=0\r\nPOSY=0\r\n[INICIO]\r\nABRIRPOSIT=S\r\nABRIRPOSITDELDIA=N\r\n%b' \
@@ -113,12 +108,10 @@ round() {
   terminate_program "$program"
 }
 
-fresh_desktop
 round none
 
 # The launcher pop-up, without a window manager: its entry cannot start, the
 # error box is answered, then Escape with the pointer away must reach the pop-up.
-fresh_desktop
 "$work/rezur" &
 program=$!
 window=$(wait_until 60 "the toolbar" visible_window '^Rezur Zelvano$') || exit 1
@@ -132,9 +125,11 @@ xdotool mousemove 1000 740 key Escape
 wait_until 30 "Escape to close the pop-up with the pointer away from it" gone '^Ejecutar$'
 terminate_program "$program"
 
-fresh_desktop
 openbox >/dev/null 2>&1 &
-wait_until 30 "openbox" xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null
+# openbox names its window manager check early in its start and sets its
+# theme on the root window late, just before it takes map requests.
+openbox_ready() { xprop -root _OB_THEME | grep -q '='; }
+wait_until 30 "openbox" openbox_ready
 round openbox
 
 [ ! -s "$work/problems" ] || fail "$(cat "$work/problems")"
