@@ -138,6 +138,39 @@ TEST_F(FindingAndProtectionTest, StepsThroughMatchesAndNotes) {
             QStringLiteral("\u00C1RBOL"));
 }
 
+// Typed letter by letter, each letter turns into its one-letter upper case;
+// one that has none (its upper case is two letters) stays as typed, so the
+// cursor keeps up with the typing and the text is still the one to find.
+TEST_F(FindingAndProtectionTest, TypedLettersTurnUpperOneForOne) {
+  StoreNotes("[A]\r\nDATOS0=Hauptstra\xDF" "e 5\r\n");
+  Start();
+  const struct {
+    QString typed, shown;
+  } cases[] = {
+      {QStringLiteral("stra\u00DFe"), QStringLiteral("STRA\u00DFE")},
+      {QStringLiteral("\u00E1rbol"), QStringLiteral("\u00C1RBOL")},
+      {QStringLiteral("o\uFB03ce"), QStringLiteral("O\uFB03CE")},  // the ligature ffi
+      {QStringLiteral("\u0149o"), QStringLiteral("\u0149O")},      // n after an apostrophe
+  };
+  for (const auto& c : cases) {
+    QTest::mouseClick(Child<QToolButton>(form.get(), "BtnBuscar"), Qt::LeftButton);
+    auto* edit = Child<QLineEdit>(OpenWindow<TFormFind>(), "Edit1");
+    edit->clear();
+    for (const QChar letter : c.typed)
+      QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    EXPECT_EQ(edit->text(), c.shown) << c.typed.toStdString();
+    EXPECT_EQ(edit->cursorPosition(), c.shown.size()) << c.typed.toStdString();
+    OpenWindow<TFormFind>()->reject();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QTest::mouseClick(Child<QToolButton>(form.get(), "BtnBuscar"), Qt::LeftButton);
+  FindNext(QStringLiteral("stra\u00DFe"));
+  EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join('|').toStdString();
+  const QTextCursor match = Memo("A")->textCursor();
+  EXPECT_EQ(match.selectionStart(), 5);
+  EXPECT_EQ(match.selectionEnd(), 11);
+}
+
 // While locked an encrypted note is searched as "-- Encriptado --".
 TEST_F(FindingAndProtectionTest, LockedEncryptedNoteIsSearchedByItsHiddenText) {
   StoreNotes("[A]\r\nEncrip=S\r\nDATOS0=secreto\r\n");
