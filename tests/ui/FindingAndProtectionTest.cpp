@@ -138,6 +138,45 @@ TEST_F(FindingAndProtectionTest, StepsThroughMatchesAndNotes) {
             QStringLiteral("\u00C1RBOL"));
 }
 
+// Whether the text shows its selection: what it paints differs from the same
+// text with the selection collapsed.
+bool ShowsSelection(QPlainTextEdit& memo) {
+  const QTextCursor selected = memo.textCursor();
+  const QImage with = memo.viewport()->grab().toImage();
+  QTextCursor collapsed = selected;
+  collapsed.clearSelection();
+  memo.setTextCursor(collapsed);
+  const QImage without = memo.viewport()->grab().toImage();
+  memo.setTextCursor(selected);
+  return with != without;
+}
+
+// The note of the current match shows it while the prompt has the focus; a
+// note the search has left, or one whose search is over, shows its
+// selection again only while it has the keyboard focus.
+TEST_F(FindingAndProtectionTest, AMatchShowsWhileUnfocusedOnlyDuringItsSearch) {
+  StoreNotes("[A]\r\nDATOS0=un \xE1rbol\r\n[C]\r\nDATOS0=otro \xE1rbol\r\n");
+  TFormMain& f = Start();
+  QTest::mouseClick(Child<QToolButton>(&f, "BtnBuscar"), Qt::LeftButton);
+  FindNext(QStringLiteral("\u00E1rbol"));
+  ASSERT_TRUE(Memo("A")->textCursor().hasSelection());
+  EXPECT_TRUE(ShowsSelection(*Memo("A"))) << "the match in sight while the prompt has the focus";
+  FindNext();
+  ASSERT_TRUE(Memo("C")->textCursor().hasSelection());
+  EXPECT_TRUE(ShowsSelection(*Memo("C")));
+  EXPECT_FALSE(ShowsSelection(*Memo("A"))) << "left behind by the search";
+
+  OpenWindow<TFormFind>()->reject();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.isActiveWindow(); }));
+  EXPECT_FALSE(ShowsSelection(*Memo("C"))) << "the search is over";
+  TFormNewRezur& note = form->Notes().ShowableWindow("C");
+  note.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Memo("C")->hasFocus(); }));
+  EXPECT_TRUE(ShowsSelection(*Memo("C"))) << "focused again";
+  EXPECT_EQ(Memo("C")->textCursor().selectionStart(), 5);
+}
+
 // Typed letter by letter, each letter turns into its one-letter upper case;
 // one that has none (its upper case is two letters) stays as typed, so the
 // cursor keeps up with the typing and the text is still the one to find.
