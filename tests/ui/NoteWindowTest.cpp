@@ -200,23 +200,42 @@ TEST_F(NoteWindowTest, ButtonColumnStaysOnDeactivationWhenAlwaysVisible) {
       << "remembered place";
 }
 
-TEST_F(NoteWindowTest, SmallThenLargeComesBackOneColumnFurtherRight) {
+// Clicks at one spot of the screen make the note small and large again: its
+// caption buttons stay under the pointer, or the second click lands on the
+// close button that the hidden column slid there. The kept size includes the
+// column, and a place the column had pushed back onto the screen is given up.
+TEST_F(NoteWindowTest, SmallAndLargeKeepTheCaptionButtonsUnderThePointer) {
+  state.options.edgeAttraction = false;
+  const auto clickSizeButtonSpot = [](TFormNewRezur* note, QPoint spot) {
+    QTest::mouseClick(note->windowHandle(), Qt::LeftButton, {}, note->mapFromGlobal(spot));
+  };
   TFormNewRezur* note = NewNote({300, 100, 200, 350});
   note->ShowButtonColumn();
   const int column = test::Child<NoteButtonColumn>(note, "Panelbotones")->width();
   const QRect large = note->geometry();
   ASSERT_EQ(large, QRect(300 - column, 100, 200 + column, 350));
+  auto* panel = test::Child<CaptionButtons>(note, "PanelCerrarRezur");
+  const QPoint spot = panel->mapToGlobal(panel->ButtonCenter("BtnMaxMin"));
 
-  test::ClickCaptionButton(note, "BtnMaxMin");
+  clickSizeButtonSpot(note, spot);
   EXPECT_TRUE(note->IsSmall());
-  EXPECT_EQ(note->geometry(), QRect(300, 100, 100, 100));
+  EXPECT_EQ(note->geometry(), QRect(300 - column, 100, 100, 100));
   note->Save();
   EXPECT_EQ(Stored(note->NoteId(), "POSW"), std::to_string(200 + column)) << "the kept size";
   EXPECT_EQ(Stored(note->NoteId(), "POSH"), "350");
-
-  test::ClickCaptionButton(note, "BtnMaxMin");
+  clickSizeButtonSpot(note, spot);
+  EXPECT_TRUE(note->isVisible());
   EXPECT_FALSE(note->IsSmall());
-  EXPECT_EQ(note->geometry(), QRect(300, 100, 200 + column, 350));
+  EXPECT_EQ(note->geometry(), large);
+
+  TFormNewRezur* atEdge = NewNote({2, 300, 200, 350});
+  atEdge->ShowButtonColumn();
+  ASSERT_TRUE(atEdge->PositionRemembered());
+  panel = test::Child<CaptionButtons>(atEdge, "PanelCerrarRezur");
+  clickSizeButtonSpot(atEdge, panel->mapToGlobal(panel->ButtonCenter("BtnMaxMin")));
+  ASSERT_TRUE(atEdge->IsSmall());
+  NewNote({500, 300, 200, 350});  // activating another window deactivates this one
+  EXPECT_EQ(atEdge->geometry(), QRect(0, 300, 100, 100)) << "its buttons stay on the screen";
 }
 
 // One quick mouse step far to the left and up used to leave a window too
