@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,17 +122,22 @@ std::vector<std::string> ShownOfMany(int count) {
 }
 
 // The notes shown, by name, in the order they showed; and the notes painted,
-// each with how many notes had shown when it was first painted.
+// each with how many notes had shown when it was first painted. whenShown,
+// when set, hears of each note as it shows.
 class ShowOrder : public QObject {
  public:
   ShowOrder() { qApp->installEventFilter(this); }
   std::vector<std::string> shown;
   std::map<std::string, std::size_t> shownAtFirstPaint;
+  std::function<void(const std::string& id)> whenShown;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show && !event->spontaneous())
-      if (auto* note = qobject_cast<TFormNewRezur*>(watched)) shown.push_back(note->NoteId());
+      if (auto* note = qobject_cast<TFormNewRezur*>(watched)) {
+        shown.push_back(note->NoteId());
+        if (whenShown) whenShown(note->NoteId());
+      }
     if (event->type() == QEvent::Paint)
       if (auto* widget = qobject_cast<QWidget*>(watched)) RecordPaint(*widget);
     return false;
@@ -513,8 +519,9 @@ TEST_F(FormMainTest, StoredNotesShowInFileOrderAfterTheToolbarThenPaintWithTheLo
   EXPECT_TRUE(ringing->IsBlinking());
 }
 
-// A note the user clicks or types into while the start holds painting does
-// not wait for the rest.
+// The user reaches for the first note as the start shows the second: the
+// start is then still showing notes, holding the painting of all of them,
+// and the note reached for is painted there and then, the only one so far.
 TEST_F(FormMainTest, ANoteReachedForWhileTheStartHoldsPaintingIsPaintedAtOnce) {
   const struct {
     const char* how;
@@ -531,12 +538,20 @@ TEST_F(FormMainTest, ANoteReachedForWhileTheStartHoldsPaintingIsPaintedAtOnce) {
     WriteBytes(NotesFile(), ManyNotes(kSeveralSlices));
     ShowOrder order;
     NoteManager& notes = Construct().Notes();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notes.IsShown("N0"); })) << c.how;
-    ASSERT_FALSE(order.shownAtFirstPaint.contains("N0")) << c.how;
-    c.reach(notes.WindowOf("N0")->windowHandle());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return order.shownAtFirstPaint.contains("N0"); })) << c.how;
-    EXPECT_FALSE(notes.IsShown(kLastOfThem)) << c.how << ": the start is over already";
-    EXPECT_EQ(order.shownAtFirstPaint.size(), 1u) << c.how << ": the others were painted too";
+    std::optional<std::size_t> paintedWhenReached;
+    order.whenShown = [&](const std::string& id) {
+      if (id != "N1") return;
+      ASSERT_FALSE(order.shownAtFirstPaint.contains("N0")) << c.how << ": not held";
+      c.reach(notes.WindowOf("N0")->windowHandle());
+      // What the reach posted; no timer runs here, so the start goes no further.
+      QCoreApplication::sendPostedEvents();
+      paintedWhenReached = order.shownAtFirstPaint.size();
+      EXPECT_TRUE(order.shownAtFirstPaint.contains("N0")) << c.how;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paintedWhenReached.has_value(); })) << c.how;
+    EXPECT_EQ(*paintedWhenReached, 1u)
+        << c.how << ": the note reached for, and only that one, is painted";
+    order.whenShown = nullptr;
     ASSERT_TRUE(test::WaitForStoredNotes(notes)) << c.how;
   }
 }
