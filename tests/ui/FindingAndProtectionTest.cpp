@@ -181,7 +181,9 @@ TEST_F(FindingAndProtectionTest, AMatchShowsWhileUnfocusedOnlyDuringItsSearch) {
 // one that has none (its upper case is two letters) stays as typed, so the
 // cursor keeps up with the typing and the text is still the one to find.
 TEST_F(FindingAndProtectionTest, TypedLettersTurnUpperOneForOne) {
-  StoreNotes("[A]\r\nDATOS0=Hauptstra\xDF" "e 5\r\n");
+  StoreNotes(
+      "[A]\r\nDATOS0=Hauptstra\xDF"
+      "e 5\r\n");
   Start();
   const struct {
     QString typed, shown;
