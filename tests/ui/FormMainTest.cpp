@@ -700,10 +700,9 @@ TEST_F(FormMainTest, NumbersNoScreenHasBringTheWindowsBackOntoIt) {
   EXPECT_EQ(f.pos(), QPoint(10, 10));
   for (TFormNewRezur* note : Notes()) {
     const QRect at = note->geometry();
-    EXPECT_TRUE(at.intersects(QRect(0, 0, 1024, 768))) << at.x() << "," << at.y();
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(at)) << at.x() << "," << at.y();
     EXPECT_GE(at.width(), 100);
     EXPECT_GE(at.height(), 100);
-    EXPECT_LE(at.width(), 2 * 1024);
   }
   EXPECT_GT(Notes()[0]->MemoFont().pixelSize(), 0);
   EXPECT_LE(Notes()[0]->MemoFont().pixelSize(), 400);

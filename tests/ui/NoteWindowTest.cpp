@@ -372,15 +372,50 @@ TEST_F(NoteWindowTest, AnUnreadableValueKeepsItsStoredKeyAndTheRestLoads) {
   EXPECT_EQ(Stored(id, "TITULO"), "Guardado");
 }
 
-TEST_F(NoteWindowTest, ANoteStoredPastTheScreenComesBackOntoIt) {
-  const std::string id = "REZUR--> 25/12/07 09:30:0500000000000002";
-  WriteIniString(state.store.BasePath(), id, "POSX", kNotesExtension, "1024");
-  WriteIniString(state.store.BasePath(), id, "POSY", kNotesExtension, "900");
-  WriteIniString(state.store.BasePath(), id, "POSW", kNotesExtension, "150");
-  WriteIniString(state.store.BasePath(), id, "POSH", kNotesExtension, "120");
-  TFormNewRezur* note = manager.AddNote();
-  EXPECT_TRUE(note->LoadFromSection(id));
-  EXPECT_EQ(note->geometry(), QRect(1024 - 150, 768 - 120, 150, 120));
+// A note shows whole on the screen, its caption buttons within reach, however
+// it was stored; its stored numbers stay as they were until the user moves it.
+TEST_F(NoteWindowTest, AStoredNoteShowsWholeOnTheScreenAndKeepsItsNumbersUntilMoved) {
+  const struct {
+    const char* posx;
+    const char* posy;
+    const char* posw;
+    const char* posh;
+    QRect shown;
+  } cases[] = {
+      {"1024", "900", "150", "120", {1024 - 150, 768 - 120, 150, 120}},
+      {"2147483647", "-2147483648", "2147483647", "0", {0, 0, 1024, 100}},
+      {"900", "700", "200", "350", {1024 - 200, 768 - 350, 200, 350}},
+      {"10", "20", "5000", "5000", {0, 0, 1024, 768}},
+      {"-50", "10", "200", "350", {0, 10, 200, 350}},
+  };
+  TFormNewRezur* note = nullptr;
+  for (const auto& c : cases) {
+    const std::string id = std::string("N ") + c.posx + " " + c.posy;
+    WriteIniString(state.store.BasePath(), id, "POSX", kNotesExtension, c.posx);
+    WriteIniString(state.store.BasePath(), id, "POSY", kNotesExtension, c.posy);
+    WriteIniString(state.store.BasePath(), id, "POSW", kNotesExtension, c.posw);
+    WriteIniString(state.store.BasePath(), id, "POSH", kNotesExtension, c.posh);
+    note = manager.AddNote();
+    EXPECT_TRUE(note->LoadFromSection(id));
+    EXPECT_EQ(note->geometry(), c.shown) << id;
+    note->show();
+    note->close();
+    note->Save();
+    EXPECT_EQ(Stored(id, "POSX"), c.posx);
+    EXPECT_EQ(Stored(id, "POSY"), c.posy);
+    EXPECT_EQ(Stored(id, "POSW"), c.posw);
+    EXPECT_EQ(Stored(id, "POSH"), c.posh);
+  }
+
+  note->show();
+  auto* caption = test::Child<QLabel>(note, "PanelCaption");
+  const QPoint grip = CaptionPoint(note) - note->pos();
+  Press(caption, note->pos() + grip);
+  MoveHolding(caption, QPoint(300, 200) + grip, Qt::LeftButton);
+  Release(caption, QPoint(300, 200) + grip);
+  note->Save();
+  EXPECT_EQ(Stored(note->NoteId(), "POSX"), "300") << "moved by the user";
+  EXPECT_EQ(Stored(note->NoteId(), "POSY"), "200");
 }
 
 TEST_F(NoteWindowTest, NewNoteFollowsTheMouseUntilPressed) {
