@@ -687,6 +687,26 @@ TEST_F(FormMainTest, ASectionWithoutANameIsNeverTakenForANewNote) {
   EXPECT_EQ(ProfileFile(NotesFile()).ListSections().size(), 2u);
 }
 
+// Hundreds of notes stored at one place start stepped apart, every one whole
+// on the screen: the steps that would leave it go on from its other side.
+TEST_F(FormMainTest, NotesStoredAtOnePlaceStartApartAndOnTheScreen) {
+  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
+  std::string stored;
+  for (int n = 0; n < 200; ++n)
+    stored += Note("N" + std::to_string(n), "POSX=10\r\nPOSY=10\r\nPOSW=200\r\nPOSH=350\r\n");
+  WriteBytes(NotesFile(), stored);
+  Start();
+  std::vector<QPoint> corners;
+  for (TFormNewRezur* note : Notes()) {
+    const QRect at = note->geometry();
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(at)) << at.x() << "," << at.y();
+    for (const QPoint other : corners)
+      EXPECT_FALSE(std::abs(other.x() - at.x()) < 3 && std::abs(other.y() - at.y()) < 3)
+          << at.x() << "," << at.y();
+    corners.push_back(at.topLeft());
+  }
+}
+
 // Numbers no screen has, as a hand-edited file may hold: everything comes
 // back where it can be seen, and nothing overflows on the way.
 TEST_F(FormMainTest, NumbersNoScreenHasBringTheWindowsBackOntoIt) {
