@@ -98,12 +98,14 @@ void BM_LongNoteLoadAndSave(benchmark::State& state) {
   }
 }
 
-// Notes stored one pixel apart at one place: each must step past all the others.
+// Notes stored one pixel apart at one place: each must step past all the
+// others, on a 1024 x 768 screen, until every spot is taken.
 void BM_PlaceNotesAtOneSpot(benchmark::State& state) {
+  const NoteCorner farthest{1024 - 200, 768 - 350};
   for (auto _ : state) {
     NotePlacement placement;
     for (int n = 0; n < state.range(0); ++n)
-      benchmark::DoNotOptimize(placement.Place({10 + n, 10 + n}));
+      benchmark::DoNotOptimize(placement.Place({10 + n, 10 + n}, farthest));
   }
   state.SetComplexityN(state.range(0));
 }

@@ -138,6 +138,80 @@ TEST_F(FindingAndProtectionTest, StepsThroughMatchesAndNotes) {
             QStringLiteral("\u00C1RBOL"));
 }
 
+// Whether the text shows its selection: what it paints differs from the same
+// text with the selection collapsed.
+bool ShowsSelection(QPlainTextEdit& memo) {
+  const QTextCursor selected = memo.textCursor();
+  const QImage with = memo.viewport()->grab().toImage();
+  QTextCursor collapsed = selected;
+  collapsed.clearSelection();
+  memo.setTextCursor(collapsed);
+  const QImage without = memo.viewport()->grab().toImage();
+  memo.setTextCursor(selected);
+  return with != without;
+}
+
+// The note of the current match shows it while the prompt has the focus; a
+// note the search has left, or one whose search is over, shows its
+// selection again only while it has the keyboard focus.
+TEST_F(FindingAndProtectionTest, AMatchShowsWhileUnfocusedOnlyDuringItsSearch) {
+  StoreNotes("[A]\r\nDATOS0=un \xE1rbol\r\n[C]\r\nDATOS0=otro \xE1rbol\r\n");
+  TFormMain& f = Start();
+  QTest::mouseClick(Child<QToolButton>(&f, "BtnBuscar"), Qt::LeftButton);
+  FindNext(QStringLiteral("\u00E1rbol"));
+  ASSERT_TRUE(Memo("A")->textCursor().hasSelection());
+  EXPECT_TRUE(ShowsSelection(*Memo("A"))) << "the match in sight while the prompt has the focus";
+  FindNext();
+  ASSERT_TRUE(Memo("C")->textCursor().hasSelection());
+  EXPECT_TRUE(ShowsSelection(*Memo("C")));
+  EXPECT_FALSE(ShowsSelection(*Memo("A"))) << "left behind by the search";
+
+  OpenWindow<TFormFind>()->reject();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.isActiveWindow(); }));
+  EXPECT_FALSE(ShowsSelection(*Memo("C"))) << "the search is over";
+  TFormNewRezur& note = form->Notes().ShowableWindow("C");
+  note.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Memo("C")->hasFocus(); }));
+  EXPECT_TRUE(ShowsSelection(*Memo("C"))) << "focused again";
+  EXPECT_EQ(Memo("C")->textCursor().selectionStart(), 5);
+}
+
+// Typed letter by letter, each letter turns into its one-letter upper case;
+// one that has none (its upper case is two letters) stays as typed, so the
+// cursor keeps up with the typing and the text is still the one to find.
+TEST_F(FindingAndProtectionTest, TypedLettersTurnUpperOneForOne) {
+  StoreNotes(
+      "[A]\r\nDATOS0=Hauptstra\xDF"
+      "e 5\r\n");
+  Start();
+  const struct {
+    QString typed, shown;
+  } cases[] = {
+      {QStringLiteral("stra\u00DFe"), QStringLiteral("STRA\u00DFE")},
+      {QStringLiteral("\u00E1rbol"), QStringLiteral("\u00C1RBOL")},
+      {QStringLiteral("o\uFB03ce"), QStringLiteral("O\uFB03CE")},  // the ligature ffi
+      {QStringLiteral("\u0149o"), QStringLiteral("\u0149O")},      // n after an apostrophe
+  };
+  for (const auto& c : cases) {
+    QTest::mouseClick(Child<QToolButton>(form.get(), "BtnBuscar"), Qt::LeftButton);
+    auto* edit = Child<QLineEdit>(OpenWindow<TFormFind>(), "Edit1");
+    edit->clear();
+    for (const QChar letter : c.typed)
+      QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    EXPECT_EQ(edit->text(), c.shown) << c.typed.toStdString();
+    EXPECT_EQ(edit->cursorPosition(), c.shown.size()) << c.typed.toStdString();
+    OpenWindow<TFormFind>()->reject();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QTest::mouseClick(Child<QToolButton>(form.get(), "BtnBuscar"), Qt::LeftButton);
+  FindNext(QStringLiteral("stra\u00DFe"));
+  EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join('|').toStdString();
+  const QTextCursor match = Memo("A")->textCursor();
+  EXPECT_EQ(match.selectionStart(), 5);
+  EXPECT_EQ(match.selectionEnd(), 11);
+}
+
 // While locked an encrypted note is searched as "-- Encriptado --".
 TEST_F(FindingAndProtectionTest, LockedEncryptedNoteIsSearchedByItsHiddenText) {
   StoreNotes("[A]\r\nEncrip=S\r\nDATOS0=secreto\r\n");

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,17 +122,22 @@ std::vector<std::string> ShownOfMany(int count) {
 }
 
 // The notes shown, by name, in the order they showed; and the notes painted,
-// each with how many notes had shown when it was first painted.
+// each with how many notes had shown when it was first painted. whenShown,
+// when set, hears of each note as it shows.
 class ShowOrder : public QObject {
  public:
   ShowOrder() { qApp->installEventFilter(this); }
   std::vector<std::string> shown;
   std::map<std::string, std::size_t> shownAtFirstPaint;
+  std::function<void(const std::string& id)> whenShown;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show && !event->spontaneous())
-      if (auto* note = qobject_cast<TFormNewRezur*>(watched)) shown.push_back(note->NoteId());
+      if (auto* note = qobject_cast<TFormNewRezur*>(watched)) {
+        shown.push_back(note->NoteId());
+        if (whenShown) whenShown(note->NoteId());
+      }
     if (event->type() == QEvent::Paint)
       if (auto* widget = qobject_cast<QWidget*>(watched)) RecordPaint(*widget);
     return false;
@@ -513,8 +519,9 @@ TEST_F(FormMainTest, StoredNotesShowInFileOrderAfterTheToolbarThenPaintWithTheLo
   EXPECT_TRUE(ringing->IsBlinking());
 }
 
-// A note the user clicks or types into while the start holds painting does
-// not wait for the rest.
+// The user reaches for the first note as the start shows the second: the
+// start is then still showing notes, holding the painting of all of them,
+// and the note reached for is painted there and then, the only one so far.
 TEST_F(FormMainTest, ANoteReachedForWhileTheStartHoldsPaintingIsPaintedAtOnce) {
   const struct {
     const char* how;
@@ -531,12 +538,20 @@ TEST_F(FormMainTest, ANoteReachedForWhileTheStartHoldsPaintingIsPaintedAtOnce) {
     WriteBytes(NotesFile(), ManyNotes(kSeveralSlices));
     ShowOrder order;
     NoteManager& notes = Construct().Notes();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notes.IsShown("N0"); })) << c.how;
-    ASSERT_FALSE(order.shownAtFirstPaint.contains("N0")) << c.how;
-    c.reach(notes.WindowOf("N0")->windowHandle());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return order.shownAtFirstPaint.contains("N0"); })) << c.how;
-    EXPECT_FALSE(notes.IsShown(kLastOfThem)) << c.how << ": the start is over already";
-    EXPECT_EQ(order.shownAtFirstPaint.size(), 1u) << c.how << ": the others were painted too";
+    std::optional<std::size_t> paintedWhenReached;
+    order.whenShown = [&](const std::string& id) {
+      if (id != "N1") return;
+      ASSERT_FALSE(order.shownAtFirstPaint.contains("N0")) << c.how << ": not held";
+      c.reach(notes.WindowOf("N0")->windowHandle());
+      // What the reach posted; no timer runs here, so the start goes no further.
+      QCoreApplication::sendPostedEvents();
+      paintedWhenReached = order.shownAtFirstPaint.size();
+      EXPECT_TRUE(order.shownAtFirstPaint.contains("N0")) << c.how;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paintedWhenReached.has_value(); })) << c.how;
+    EXPECT_EQ(*paintedWhenReached, 1u)
+        << c.how << ": the note reached for, and only that one, is painted";
+    order.whenShown = nullptr;
     ASSERT_TRUE(test::WaitForStoredNotes(notes)) << c.how;
   }
 }
@@ -672,6 +687,26 @@ TEST_F(FormMainTest, ASectionWithoutANameIsNeverTakenForANewNote) {
   EXPECT_EQ(ProfileFile(NotesFile()).ListSections().size(), 2u);
 }
 
+// Hundreds of notes stored at one place start stepped apart, every one whole
+// on the screen: the steps that would leave it go on from its other side.
+TEST_F(FormMainTest, NotesStoredAtOnePlaceStartApartAndOnTheScreen) {
+  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
+  std::string stored;
+  for (int n = 0; n < 200; ++n)
+    stored += Note("N" + std::to_string(n), "POSX=10\r\nPOSY=10\r\nPOSW=200\r\nPOSH=350\r\n");
+  WriteBytes(NotesFile(), stored);
+  Start();
+  std::vector<QPoint> corners;
+  for (TFormNewRezur* note : Notes()) {
+    const QRect at = note->geometry();
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(at)) << at.x() << "," << at.y();
+    for (const QPoint other : corners)
+      EXPECT_FALSE(std::abs(other.x() - at.x()) < 3 && std::abs(other.y() - at.y()) < 3)
+          << at.x() << "," << at.y();
+    corners.push_back(at.topLeft());
+  }
+}
+
 // Numbers no screen has, as a hand-edited file may hold: everything comes
 // back where it can be seen, and nothing overflows on the way.
 TEST_F(FormMainTest, NumbersNoScreenHasBringTheWindowsBackOntoIt) {
@@ -685,10 +720,9 @@ TEST_F(FormMainTest, NumbersNoScreenHasBringTheWindowsBackOntoIt) {
   EXPECT_EQ(f.pos(), QPoint(10, 10));
   for (TFormNewRezur* note : Notes()) {
     const QRect at = note->geometry();
-    EXPECT_TRUE(at.intersects(QRect(0, 0, 1024, 768))) << at.x() << "," << at.y();
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(at)) << at.x() << "," << at.y();
     EXPECT_GE(at.width(), 100);
     EXPECT_GE(at.height(), 100);
-    EXPECT_LE(at.width(), 2 * 1024);
   }
   EXPECT_GT(Notes()[0]->MemoFont().pixelSize(), 0);
   EXPECT_LE(Notes()[0]->MemoFont().pixelSize(), 400);

@@ -200,23 +200,42 @@ TEST_F(NoteWindowTest, ButtonColumnStaysOnDeactivationWhenAlwaysVisible) {
       << "remembered place";
 }
 
-TEST_F(NoteWindowTest, SmallThenLargeComesBackOneColumnFurtherRight) {
+// Clicks at one spot of the screen make the note small and large again: its
+// caption buttons stay under the pointer, or the second click lands on the
+// close button that the hidden column slid there. The kept size includes the
+// column, and a place the column had pushed back onto the screen is given up.
+TEST_F(NoteWindowTest, SmallAndLargeKeepTheCaptionButtonsUnderThePointer) {
+  state.options.edgeAttraction = false;
+  const auto clickSizeButtonSpot = [](TFormNewRezur* note, QPoint spot) {
+    QTest::mouseClick(note->windowHandle(), Qt::LeftButton, {}, note->mapFromGlobal(spot));
+  };
   TFormNewRezur* note = NewNote({300, 100, 200, 350});
   note->ShowButtonColumn();
   const int column = test::Child<NoteButtonColumn>(note, "Panelbotones")->width();
   const QRect large = note->geometry();
   ASSERT_EQ(large, QRect(300 - column, 100, 200 + column, 350));
+  auto* panel = test::Child<CaptionButtons>(note, "PanelCerrarRezur");
+  const QPoint spot = panel->mapToGlobal(panel->ButtonCenter("BtnMaxMin"));
 
-  test::ClickCaptionButton(note, "BtnMaxMin");
+  clickSizeButtonSpot(note, spot);
   EXPECT_TRUE(note->IsSmall());
-  EXPECT_EQ(note->geometry(), QRect(300, 100, 100, 100));
+  EXPECT_EQ(note->geometry(), QRect(300 - column, 100, 100, 100));
   note->Save();
   EXPECT_EQ(Stored(note->NoteId(), "POSW"), std::to_string(200 + column)) << "the kept size";
   EXPECT_EQ(Stored(note->NoteId(), "POSH"), "350");
-
-  test::ClickCaptionButton(note, "BtnMaxMin");
+  clickSizeButtonSpot(note, spot);
+  EXPECT_TRUE(note->isVisible());
   EXPECT_FALSE(note->IsSmall());
-  EXPECT_EQ(note->geometry(), QRect(300, 100, 200 + column, 350));
+  EXPECT_EQ(note->geometry(), large);
+
+  TFormNewRezur* atEdge = NewNote({2, 300, 200, 350});
+  atEdge->ShowButtonColumn();
+  ASSERT_TRUE(atEdge->PositionRemembered());
+  panel = test::Child<CaptionButtons>(atEdge, "PanelCerrarRezur");
+  clickSizeButtonSpot(atEdge, panel->mapToGlobal(panel->ButtonCenter("BtnMaxMin")));
+  ASSERT_TRUE(atEdge->IsSmall());
+  NewNote({500, 300, 200, 350});  // activating another window deactivates this one
+  EXPECT_EQ(atEdge->geometry(), QRect(0, 300, 100, 100)) << "its buttons stay on the screen";
 }
 
 // One quick mouse step far to the left and up used to leave a window too
@@ -353,15 +372,50 @@ TEST_F(NoteWindowTest, AnUnreadableValueKeepsItsStoredKeyAndTheRestLoads) {
   EXPECT_EQ(Stored(id, "TITULO"), "Guardado");
 }
 
-TEST_F(NoteWindowTest, ANoteStoredPastTheScreenComesBackOntoIt) {
-  const std::string id = "REZUR--> 25/12/07 09:30:0500000000000002";
-  WriteIniString(state.store.BasePath(), id, "POSX", kNotesExtension, "1024");
-  WriteIniString(state.store.BasePath(), id, "POSY", kNotesExtension, "900");
-  WriteIniString(state.store.BasePath(), id, "POSW", kNotesExtension, "150");
-  WriteIniString(state.store.BasePath(), id, "POSH", kNotesExtension, "120");
-  TFormNewRezur* note = manager.AddNote();
-  EXPECT_TRUE(note->LoadFromSection(id));
-  EXPECT_EQ(note->geometry(), QRect(1024 - 150, 768 - 120, 150, 120));
+// A note shows whole on the screen, its caption buttons within reach, however
+// it was stored; its stored numbers stay as they were until the user moves it.
+TEST_F(NoteWindowTest, AStoredNoteShowsWholeOnTheScreenAndKeepsItsNumbersUntilMoved) {
+  const struct {
+    const char* posx;
+    const char* posy;
+    const char* posw;
+    const char* posh;
+    QRect shown;
+  } cases[] = {
+      {"1024", "900", "150", "120", {1024 - 150, 768 - 120, 150, 120}},
+      {"2147483647", "-2147483648", "2147483647", "0", {0, 0, 1024, 100}},
+      {"900", "700", "200", "350", {1024 - 200, 768 - 350, 200, 350}},
+      {"10", "20", "5000", "5000", {0, 0, 1024, 768}},
+      {"-50", "10", "200", "350", {0, 10, 200, 350}},
+  };
+  TFormNewRezur* note = nullptr;
+  for (const auto& c : cases) {
+    const std::string id = std::string("N ") + c.posx + " " + c.posy;
+    WriteIniString(state.store.BasePath(), id, "POSX", kNotesExtension, c.posx);
+    WriteIniString(state.store.BasePath(), id, "POSY", kNotesExtension, c.posy);
+    WriteIniString(state.store.BasePath(), id, "POSW", kNotesExtension, c.posw);
+    WriteIniString(state.store.BasePath(), id, "POSH", kNotesExtension, c.posh);
+    note = manager.AddNote();
+    EXPECT_TRUE(note->LoadFromSection(id));
+    EXPECT_EQ(note->geometry(), c.shown) << id;
+    note->show();
+    note->close();
+    note->Save();
+    EXPECT_EQ(Stored(id, "POSX"), c.posx);
+    EXPECT_EQ(Stored(id, "POSY"), c.posy);
+    EXPECT_EQ(Stored(id, "POSW"), c.posw);
+    EXPECT_EQ(Stored(id, "POSH"), c.posh);
+  }
+
+  note->show();
+  auto* caption = test::Child<QLabel>(note, "PanelCaption");
+  const QPoint grip = CaptionPoint(note) - note->pos();
+  Press(caption, note->pos() + grip);
+  MoveHolding(caption, QPoint(300, 200) + grip, Qt::LeftButton);
+  Release(caption, QPoint(300, 200) + grip);
+  note->Save();
+  EXPECT_EQ(Stored(note->NoteId(), "POSX"), "300") << "moved by the user";
+  EXPECT_EQ(Stored(note->NoteId(), "POSY"), "200");
 }
 
 TEST_F(NoteWindowTest, NewNoteFollowsTheMouseUntilPressed) {

@@ -1,19 +1,33 @@
 #include "core/notes/NotePlacement.h"
 
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <utility>
 #include <vector>
 
 namespace rz {
 namespace {
 
-// Corners far out of any screen stop stepping instead of overflowing.
-constexpr int kFarthest = 1 << 29;
+// One step right and down; past the far edge the step goes on from the near one.
+NoteCorner Stepped(NoteCorner corner, NoteCorner farthest) {
+  return {(corner.x + NotePlacement::kStep) % (farthest.x + 1),
+          (corner.y + NotePlacement::kStep) % (farthest.y + 1)};
+}
 
-NoteCorner Stepped(NoteCorner corner) {
-  if (corner.x > kFarthest || corner.y > kFarthest) return corner;
-  return {corner.x + NotePlacement::kStep, corner.y + NotePlacement::kStep};
+// How many steps lead from any spot back to itself.
+std::int64_t WayLength(NoteCorner farthest) {
+  const std::int64_t across = farthest.x + 1;
+  const std::int64_t down = farthest.y + 1;
+  return std::lcm(across / std::gcd(across, std::int64_t{NotePlacement::kStep}),
+                  down / std::gcd(down, std::int64_t{NotePlacement::kStep}));
 }
 
 }  // namespace
+
+std::size_t NotePlacement::WayHash::operator()(const Way& way) const {
+  return std::hash<std::uint64_t>()(way.spot * 0x9E3779B97F4A7C15u ^ way.farthest);
+}
 
 std::uint64_t NotePlacement::Key(NoteCorner corner) {
   return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(corner.x)) << 32) |
@@ -28,23 +42,31 @@ bool NotePlacement::IsTaken(NoteCorner corner) const {
 }
 
 // Spots only ever become taken, so a pointer to the next spot to try stays
-// valid; every spot passed on the way is pointed at the answer.
-NoteCorner NotePlacement::FirstFree(NoteCorner corner) {
-  std::vector<std::uint64_t> passed;
+// valid; every spot passed on the way is pointed at the answer. A way that
+// comes back to where it began has no free spot.
+NoteCorner NotePlacement::FirstFree(NoteCorner corner, NoteCorner farthest) {
+  const std::uint64_t way = Key(farthest);
+  const std::int64_t length = WayLength(farthest);
+  std::vector<std::pair<std::uint64_t, std::int64_t>> passed;
   NoteCorner at = corner;
-  while (IsTaken(at)) {
-    const NoteCorner stepped = Stepped(at);
-    if (stepped == at) break;
-    passed.push_back(Key(at));
-    const auto known = nextToTry_.find(Key(at));
-    at = known != nextToTry_.end() ? known->second : stepped;
+  std::int64_t walked = 0;
+  bool free = !IsTaken(at);
+  while (!free && walked < length) {
+    passed.emplace_back(Key(at), walked);
+    const auto known = nextToTry_.find({Key(at), way});
+    const Skip skip = known != nextToTry_.end() ? known->second : Skip{Stepped(at, farthest), 1};
+    at = skip.to;
+    walked += skip.steps;
+    free = !IsTaken(at);
   }
-  for (const std::uint64_t key : passed) nextToTry_[key] = at;
-  return at;
+  for (const auto& [spot, steps] : passed) nextToTry_[{spot, way}] = {at, walked - steps};
+  return free ? at : corner;
 }
 
-NoteCorner NotePlacement::Place(NoteCorner corner) {
-  const NoteCorner free = FirstFree(corner);
+NoteCorner NotePlacement::Place(NoteCorner corner, NoteCorner farthest) {
+  farthest = {std::max(0, farthest.x), std::max(0, farthest.y)};
+  corner = {std::clamp(corner.x, 0, farthest.x), std::clamp(corner.y, 0, farthest.y)};
+  const NoteCorner free = FirstFree(corner, farthest);
   placed_.insert(Key(free));
   return free;
 }

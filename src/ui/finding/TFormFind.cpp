@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <string>
+
 #include "ui/common/Screen.h"
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/ObjectName.h"
@@ -26,6 +28,15 @@ void SetColors(QWidget& widget, const QColor& background, const QColor& text) {
   palette.setColor(QPalette::Text, text);
   widget.setPalette(palette);
   widget.setAutoFillBackground(true);
+}
+
+// Each letter becomes its own upper case only where that is one letter: "ß"
+// would become "SS", leaving the cursor behind what was typed and a text that
+// is no longer the one the notes hold.
+QString UpperLetterForLetter(const QString& text) {
+  std::u32string letters = text.toStdU32String();
+  for (char32_t& letter : letters) letter = QChar::toUpper(letter);
+  return QString::fromStdU32String(letters);
 }
 
 }  // namespace
@@ -80,7 +91,7 @@ QString TFormFind::Text() const { return Edit1->text(); }
 
 // Every letter typed shows in upper case, the cursor staying where it was.
 void TFormFind::Edit1Change() {
-  const QString upper = Edit1->text().toUpper();
+  const QString upper = UpperLetterForLetter(Edit1->text());
   if (upper != Edit1->text()) {
     const int cursor = Edit1->cursorPosition();
     const QSignalBlocker blocker(Edit1);

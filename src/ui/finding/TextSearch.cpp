@@ -34,10 +34,21 @@ int FindNoCase(const QString& text, const QString& needle, int from) {
   return static_cast<int>(text.indexOf(needle, from, Qt::CaseInsensitive));
 }
 
+NoteTextView* ViewOf(TFormNewRezur& note) {
+  return note.findChild<NoteTextView*>(QStringLiteral("Memo1"));
+}
+
 // A found match is selected in the note's editor.
 QPlainTextEdit* MemoOf(TFormNewRezur& note) {
-  auto* view = note.findChild<NoteTextView*>(QStringLiteral("Memo1"));
+  NoteTextView* view = ViewOf(note);
   return view ? &view->Editor() : nullptr;
+}
+
+// The note of the current match keeps it in sight while the prompt has the
+// focus; any other note shows its selection only while it has the focus.
+void KeepMatchInSight(TFormNewRezur* note, bool kept) {
+  NoteTextView* view = note ? ViewOf(*note) : nullptr;
+  if (view) view->ShowSelectionUnfocused(kept);
 }
 
 }  // namespace
@@ -112,11 +123,13 @@ bool TextSearch::FindInNextNotes() {
 // text is searched behind the label that hides it.
 void TextSearch::ShowNote(const std::string& id) {
   TFormNewRezur& note = notes_.ShowableWindow(id);
+  KeepMatchInSight(lastNote_, false);
   lastNote_ = &note;
   note.show();
   note.raise();
   note.activateWindow();
   if (QPlainTextEdit* memo = MemoOf(note)) memo->setFocus();
+  KeepMatchInSight(lastNote_, true);
 }
 
 bool TextSearch::SelectMatch(int from) {
@@ -136,6 +149,7 @@ bool TextSearch::SelectMatch(int from) {
 }
 
 void TextSearch::EndSearch() {
+  KeepMatchInSight(lastNote_, false);
   if (prompt_) prompt_->deleteLater();
   prompt_.clear();
 }

@@ -34,18 +34,12 @@ QPoint NoteGeometry::OnScreen(const QRect& window, const QSize& screen) {
 
 QRect NoteGeometry::StoredBounds(int left, int top, int width, int height, QSize screen,
                                  QSize minimum) {
-  // Far beyond any screen, but small enough that no sum below overflows.
-  constexpr int kFarthest = 1 << 20;
-  const int w = std::clamp(width, minimum.width(), std::max(minimum.width(), 2 * screen.width()));
-  const int h =
-      std::clamp(height, minimum.height(), std::max(minimum.height(), 2 * screen.height()));
-  QRect bounds(std::clamp(left, -kFarthest, kFarthest), std::clamp(top, -kFarthest, kFarthest), w,
-               h);
-  if (bounds.y() >= screen.height()) bounds.moveTop(screen.height() - bounds.height());
-  if (bounds.x() >= screen.width()) bounds.moveLeft(screen.width() - bounds.width());
-  if (bounds.bottom() < 0) bounds.moveTop(0);
-  if (bounds.right() < 0) bounds.moveLeft(0);
-  return bounds;
+  const QSize size(
+      std::clamp(width, minimum.width(), std::max(minimum.width(), screen.width())),
+      std::clamp(height, minimum.height(), std::max(minimum.height(), screen.height())));
+  return {std::clamp(left, 0, std::max(0, screen.width() - size.width())),
+          std::clamp(top, 0, std::max(0, screen.height() - size.height())), size.width(),
+          size.height()};
 }
 
 NoteGeometry::ResizeStep NoteGeometry::Resize(QSize size, QPoint anchor, QPoint mouse, QSize screen,

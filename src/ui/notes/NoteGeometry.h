@@ -27,9 +27,8 @@ class NoteGeometry {
   static QPoint OnScreen(const QRect& window, const QSize& screen);
 
   // Where a note stored at these numbers shows: no smaller than minimum, no
-  // larger than twice the screen, and back onto the screen when it lies wholly
-  // beyond an edge (a note beyond the right or bottom edge keeps its size and
-  // stands against that edge).
+  // larger than the screen, and wholly on it, so that its caption buttons are
+  // within reach. A note past an edge keeps its size and stands against it.
   static QRect StoredBounds(int left, int top, int width, int height, QSize screen, QSize minimum);
 
   struct ResizeStep {

@@ -36,12 +36,17 @@ QRect NewNoteBounds() {
 }
 
 // Where a stored note would stand once its window applies its position.
-QPoint StoredCorner(const LoadedNote& note) {
-  if (!Ran(note.steps, NoteStep::Position)) return NewNoteBounds().topLeft();
+QRect LoadedBounds(const LoadedNote& note) {
+  if (!Ran(note.steps, NoteStep::Position)) return NewNoteBounds();
   const NoteData& d = note.data;
   const QSize smallest(NoteMoveAndSize::kSmallSize, NoteMoveAndSize::kSmallSize);
-  return NoteGeometry::StoredBounds(d.left, d.top, d.width, d.height, ScreenSize(), smallest)
-      .topLeft();
+  return NoteGeometry::StoredBounds(d.left, d.top, d.width, d.height, ScreenSize(), smallest);
+}
+
+// The farthest a note's corner may stand with the note still on the screen.
+NoteCorner FarthestCorner(QSize note) {
+  const QSize screen = ScreenSize();
+  return {screen.width() - note.width(), screen.height() - note.height()};
 }
 
 TDateTime StoredNoteDate(const LoadedNote& note) {
@@ -138,8 +143,9 @@ void NoteManager::OpenStoredNotes(bool show) {
   NotePlacement placement;
   for (LoadedNote& loaded : state_.store.LoadNotes(state_.password.PasswordOrZero())) {
     RecordUnreadable(loaded);
-    const QPoint stored = StoredCorner(loaded);
-    const NoteCorner placed = placement.Place({stored.x(), stored.y()});
+    const QRect stored = LoadedBounds(loaded);
+    const NoteCorner placed =
+        placement.Place({stored.x(), stored.y()}, FarthestCorner(stored.size()));
     const bool shown = show && ShowsAtStart(loaded);
     // An alarm rings from its note's window.
     if (shown || HasAlarm(loaded)) startWindows_.push_back({loaded.section.NoteId(), shown});

@@ -177,14 +177,20 @@ void NoteMoveAndSize::Deactivated() {
 
 // Small and large.
 
+// The note keeps its left edge, and so its caption buttons stay under the
+// pointer: had the hidden column slid it right, a second click on this
+// button would land on the close button. A place the column had pushed back
+// onto the screen is given up, since the column is gone.
 void NoteMoveAndSize::ToggleSmall() {
+  const QPoint corner = note_.pos();
   if (!isSmall_) {
     largeWidth_ = note_.width();
     largeHeight_ = note_.height();
     HideButtonColumn();
-    note_.SetBounds(QRect(note_.x(), note_.y(), kSmallSize, kSmallSize));
+    positionRemembered_ = false;
+    note_.SetBounds(QRect(corner, QSize(kSmallSize, kSmallSize)));
   } else {
-    note_.SetBounds(QRect(note_.x(), note_.y(), largeWidth_, largeHeight_));
+    note_.SetBounds(QRect(corner, QSize(largeWidth_, largeHeight_)));
   }
   isSmall_ = !isSmall_;
   note_.MarkChanged(NoteStep::Position);

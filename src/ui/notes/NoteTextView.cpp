@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "ui/widgets/NarrowScrollBars.h"
+#include "ui/widgets/UnfocusedSelection.h"
 
 namespace rz {
 namespace {
@@ -46,6 +47,7 @@ void NoteTextView::MakeEditor() {
   editor_->setPlainText(text_);
   text_.clear();  // the editor's document holds the text from now on
   editor_->viewport()->setMouseTracking(true);
+  selection_ = new UnfocusedSelection(*editor_);
   editor_->setGeometry(rect());
   // Making the editor changes nothing the note stores.
   connect(editor_, &QPlainTextEdit::textChanged, this, &NoteTextView::textChanged);
@@ -83,6 +85,11 @@ void NoteTextView::SetText(const QString& text, QTextOption::WrapMode wrap) {
   // line shows in half the time.
   editor_->clear();
   editor_->setPlainText(text);
+}
+
+void NoteTextView::ShowSelectionUnfocused(bool shown) {
+  // Without an editor there is no selection to show.
+  if (editor_) selection_->SetShownUnfocused(shown);
 }
 
 int NoteTextView::ScrollBarWidth() const {

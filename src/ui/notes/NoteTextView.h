@@ -21,6 +21,8 @@ class QTextLayout;
 
 namespace rz {
 
+class UnfocusedSelection;
+
 class NoteTextView : public QWidget {
   Q_OBJECT
 
@@ -33,6 +35,9 @@ class NoteTextView : public QWidget {
   // Lines end in '\n'; every character is kept.
   QString Text() const;
   void SetText(const QString& text, QTextOption::WrapMode wrap);
+  // The selection shows only while the text has the keyboard focus, unless
+  // it is kept in sight.
+  void ShowSelectionUnfocused(bool shown);
 
  signals:
   // A helper that works on the editor hooks itself in here.
@@ -72,6 +77,7 @@ class NoteTextView : public QWidget {
   QString text_;
   QTextOption::WrapMode wrap_ = QTextOption::WrapAtWordBoundaryOrAnywhere;
   QPlainTextEdit* editor_ = nullptr;
+  UnfocusedSelection* selection_ = nullptr;
 };
 
 }  // namespace rz

@@ -221,11 +221,17 @@ void TFormNewRezur::ApplyLoaded(const NoteData& data, std::uint16_t steps) {
 }
 
 // Stored numbers are whatever a file holds: the note comes back no smaller
-// than a small note, and onto this screen when it stood beyond an edge.
+// than a small note and whole on this screen. Numbers it cannot show as they
+// are stay stored: another screen may show them.
 void TFormNewRezur::ApplyLoadedPosition(const NoteData& data) {
   const QSize smallest(NoteMoveAndSize::kSmallSize, NoteMoveAndSize::kSmallSize);
-  SetBounds(NoteGeometry::StoredBounds(data.left, data.top, data.width, data.height, ScreenSize(),
-                                       smallest));
+  const QRect shown = NoteGeometry::StoredBounds(data.left, data.top, data.width, data.height,
+                                                 ScreenSize(), smallest);
+  SetBounds(shown);
+  storedPlace_.reset();
+  if (shown.x() != data.left || shown.y() != data.top || shown.width() != data.width ||
+      shown.height() != data.height)
+    storedPlace_ = StoredPlace{data.left, data.top, data.width, data.height};
 }
 
 QFont TFormNewRezur::MemoFont() const { return text_->Font(); }
@@ -253,12 +259,7 @@ NoteData TFormNewRezur::CurrentData() const {
   NoteData data;
   data.text = MemoText();
   data.alarmTime = alarm_->Time();
-  const QRect place = PlaceWithoutColumnShift();
-  data.left = place.x();
-  data.top = place.y();
-  const QSize size = IsSmall() ? moving_->LargeSize() : place.size();
-  data.width = size.width();
-  data.height = size.height();
+  PlaceInto(data);
   data.fontString = text_->FontString();
   data.fontStyleBits = text_->FontStyleBits();
   data.color = text_->Color();
@@ -267,6 +268,22 @@ NoteData TFormNewRezur::CurrentData() const {
   data.openOnlyCalendar = IsOpenOnlyFromCalendar();
   data.title = FromQ(Title());
   return data;
+}
+
+void TFormNewRezur::PlaceInto(NoteData& data) const {
+  if (storedPlace_) {
+    data.left = storedPlace_->left;
+    data.top = storedPlace_->top;
+    data.width = storedPlace_->width;
+    data.height = storedPlace_->height;
+    return;
+  }
+  const QRect place = PlaceWithoutColumnShift();
+  data.left = place.x();
+  data.top = place.y();
+  const QSize size = IsSmall() ? moving_->LargeSize() : place.size();
+  data.width = size.width();
+  data.height = size.height();
 }
 
 // The column that slides out while the note is active widens the window to

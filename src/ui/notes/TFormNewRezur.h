@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/dates/Utildate.h"
@@ -126,6 +127,7 @@ class TFormNewRezur : public QWidget {
   // What a load applies is what is stored: it changes nothing.
   void MarkChanged(NoteStep step) {
     if (applyingLoaded_) return;
+    if (step == NoteStep::Position) storedPlace_.reset();
     section_.MarkChanged(step);
     emit changed(this);
   }
@@ -160,6 +162,7 @@ class TFormNewRezur : public QWidget {
   void ApplyLoaded(const NoteData& data, std::uint16_t steps);
   void ApplyLoadedPosition(const NoteData& data);
   QRect PlaceWithoutColumnShift() const;
+  void PlaceInto(NoteData& data) const;
 
   AppState& state_;
   NoteManager& owner_;
@@ -177,6 +180,12 @@ class TFormNewRezur : public QWidget {
   NoteEditCommands* editing_;
   NoteDateCommand* dateCommand_;
 
+  // The stored place and size of a note shown elsewhere to fit on the screen:
+  // written back as they were until the user moves or sizes the note.
+  struct StoredPlace {
+    int left, top, width, height;
+  };
+  std::optional<StoredPlace> storedPlace_;
   TDateTime noteDate_ = 0;
   int lastUsedMark_ = 0;
   bool applyingLoaded_ = false;
