@@ -690,8 +690,8 @@ TEST_F(FormMainTest, NumbersNoScreenHasBringTheWindowsBackOntoIt) {
     EXPECT_GE(at.height(), 100);
     EXPECT_LE(at.width(), 2 * 1024);
   }
-  EXPECT_GT(Notes()[0]->MemoFont().pixelSize(), 0);
-  EXPECT_LE(Notes()[0]->MemoFont().pixelSize(), 400);
+  EXPECT_GT(Notes()[0]->MemoFont().font.pixelSize(), 0);
+  EXPECT_LE(Notes()[0]->MemoFont().font.pixelSize(), 400);
 }
 
 // Everything a final close destroys may be in the middle of something: a

@@ -42,8 +42,9 @@ void NoteCommands::BtnTituloClick() {
 }
 
 void NoteCommands::BtnFontClick() {
-  const std::optional<QFont> chosen = Dialogs::Current().ChooseFont(note_.MemoFont(), &note_);
-  if (chosen) note_.SetMemoFont(*chosen);
+  const InkFont shown = note_.MemoFont();
+  const std::optional<QFont> chosen = Dialogs::Current().ChooseFont(shown.font, &note_);
+  if (chosen) note_.SetMemoFont({*chosen, shown.color});
 }
 
 void NoteCommands::BtnOpenOnlyCalenClick() {

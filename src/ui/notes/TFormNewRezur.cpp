@@ -228,9 +228,9 @@ void TFormNewRezur::ApplyLoadedPosition(const NoteData& data) {
                                        smallest));
 }
 
-QFont TFormNewRezur::MemoFont() const { return text_->Font(); }
+InkFont TFormNewRezur::MemoFont() const { return text_->Font(); }
 
-void TFormNewRezur::SetMemoFont(const QFont& chosen) {
+void TFormNewRezur::SetMemoFont(const InkFont& chosen) {
   text_->SetFont(chosen);
   MarkChanged(NoteStep::Font);
 }
