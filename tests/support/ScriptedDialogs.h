@@ -15,7 +15,8 @@ class ScriptedDialogs : public Dialogs {
 
   std::deque<bool> answers;    // for AskYesNo and AskOkCancel, in order
   std::deque<QString> inputs;  // a null QString cancels the box
-  std::deque<std::optional<QFont>> fonts;
+  std::deque<std::optional<ColoredFont>> fonts;
+  std::optional<ColoredFont> offeredFont;  // what the last font dialog opened with
   std::deque<std::optional<QColor>> colors;
   std::deque<Answer> threeWay;  // for AskYesNoCancel
   std::deque<QString> chosen;   // for ChooseDirectory, ChooseOpenFile and ChooseSaveFile; null cancels
@@ -46,8 +47,9 @@ class ScriptedDialogs : public Dialogs {
                                         const QString&, const QString&, QWidget*) override {
     return Chosen(initialFile);
   }
-  std::optional<QFont> ChooseFont(const QFont&, QWidget*) override {
-    return Next(fonts, QStringLiteral("font"), std::optional<QFont>());
+  std::optional<ColoredFont> ChooseFont(const ColoredFont& initial, QWidget*) override {
+    offeredFont = initial;
+    return Next(fonts, QStringLiteral("font"), std::optional<ColoredFont>());
   }
   std::optional<QColor> ChooseColor(const QColor&, QWidget*) override {
     return Next(colors, QStringLiteral("color"), std::optional<QColor>());

@@ -22,6 +22,7 @@
 #include "support/MissingGlyph.h"
 #include "support/MouseEvents.h"
 #include "support/ScriptedDialogs.h"
+#include "support/StoredNotes.h"
 #include "support/TempDir.h"
 #include "ui/calendar/NoteDates.h"
 #include "ui/calendar/TCalendarsp.h"
@@ -122,6 +123,17 @@ class TwelveMonths : public ::testing::Test {
     note->setVisible(shown);
     return note;
   }
+  // A note of 5 May as the start finds it in the notes file; one that opens
+  // only from the calendar gets no window at the start.
+  void StoreNote(const std::string& id, const std::string& font, bool calendarOnly) {
+    NoteData data;
+    data.text = id;
+    data.noteDate = may5;
+    data.fontString = font;
+    data.openOnlyCalendar = calendarOnly;
+    NoteSection section = state.store.Section(id);
+    section.Save(data, 0);
+  }
   TForm12Meses* Open(bool assignMode, TFormNewRezur* note = nullptr) {
     window = new TForm12Meses(dates, note);
     const TDateTime date = note ? note->NoteDate() : Today();
@@ -170,6 +182,43 @@ TEST_F(TwelveMonths, HoverShowsTheDaysNotesHiddenFirst) {
   Open(false);
   HoverCell(May(), 0, 1);
   EXPECT_TRUE(test::Child<QWidget>(window, "PanelRezur")->isHidden());
+  window->reject();
+}
+
+// Each note shows in its own font and text colour, one that has no window
+// yet as well as the one the button steps to.
+TEST_F(TwelveMonths, HoverShowsEachNoteInItsOwnFontAndColour) {
+  StoreNote("azul", "Liberation Mono/16711680/11/1", false);
+  StoreNote("roja", "DejaVu Serif/255/14/2", true);
+  state.options.openTodayOnly = false;
+  manager.OpenStoredNotes(true);
+  ASSERT_TRUE(test::WaitForStoredNotes(manager));
+  ASSERT_EQ(manager.WindowOf("roja"), nullptr);
+  ASSERT_NE(manager.WindowOf("azul"), nullptr);
+
+  Open(false);
+  HoverCell(May(), 6, 1);
+  auto* memo = test::Child<QPlainTextEdit>(window, "Memo1");
+  struct Look {
+    QString text;
+    std::string family;
+    int points;
+    bool bold;
+    bool italic;
+    QColor color;
+  };
+  const auto expectLook = [memo](const Look& look) {
+    EXPECT_EQ(memo->toPlainText(), look.text);
+    EXPECT_EQ(memo->font().family().toStdString(), look.family) << look.text.toStdString();
+    EXPECT_EQ(memo->font().pointSize(), look.points) << look.text.toStdString();
+    EXPECT_EQ(memo->font().bold(), look.bold) << look.text.toStdString();
+    EXPECT_EQ(memo->font().italic(), look.italic) << look.text.toStdString();
+    EXPECT_EQ(memo->palette().color(QPalette::Text).name(), look.color.name())
+        << look.text.toStdString();
+  };
+  expectLook({"roja", "DejaVu Serif", 14, false, true, Qt::red});
+  test::Child<QToolButton>(window, "BtnVerOtro")->click();
+  expectLook({"azul", "Liberation Mono", 11, true, false, Qt::blue});
   window->reject();
 }
 

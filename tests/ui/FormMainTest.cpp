@@ -724,8 +724,8 @@ TEST_F(FormMainTest, NumbersNoScreenHasBringTheWindowsBackOntoIt) {
     EXPECT_GE(at.width(), 100);
     EXPECT_GE(at.height(), 100);
   }
-  EXPECT_GT(Notes()[0]->MemoFont().pixelSize(), 0);
-  EXPECT_LE(Notes()[0]->MemoFont().pixelSize(), 400);
+  EXPECT_GT(Notes()[0]->MemoFont().font.pixelSize(), 0);
+  EXPECT_LE(Notes()[0]->MemoFont().font.pixelSize(), 400);
 }
 
 // Everything a final close destroys may be in the middle of something: a

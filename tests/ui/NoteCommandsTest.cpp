@@ -104,28 +104,44 @@ TEST_F(NoteCommandsTest, TitleBoxSetsTheTitleAndCancellingKeepsTheShownOneAsTitl
   EXPECT_EQ(Stored(note->NoteId(), "TITULO"), "Compras");
 }
 
-TEST_F(NoteCommandsTest, ChosenFontIsShownAndStoredWithItsStyleBits) {
-  TFormNewRezur* note = NewNote();
-  QFont chosen(QStringLiteral("DejaVu Serif"), 14);
-  chosen.setBold(true);
-  chosen.setItalic(true);
-  dialogs.fonts.push_back(chosen);
-  test::ClickColumnButton(note, "BtnFont");
+// The text takes the chosen font and colour; a colour left as the dialog
+// offered it stays the desktop's window-text colour.
+TEST_F(NoteCommandsTest, ChosenFontAndColourAreShownAndStoredWithTheStyleBits) {
+  struct Case {
+    QColor chosen;
+    TColor stored;
+  };
+  for (const Case& c :
+       {Case{QColor(0, 128, 0), 0x008000}, Case{ToQColor(clWindowText), clWindowText}}) {
+    TFormNewRezur* note = NewNote();
+    QFont chosen(QStringLiteral("DejaVu Serif"), 14);
+    chosen.setBold(true);
+    chosen.setItalic(true);
+    dialogs.fonts.push_back(ColoredFont{chosen, c.chosen});
+    test::ClickColumnButton(note, "BtnFont");
+    ASSERT_TRUE(dialogs.offeredFont);
+    EXPECT_EQ(dialogs.offeredFont->color, ToQColor(clWindowText));
 
-  EXPECT_EQ(test::NoteEditor(note)->font().family(), "DejaVu Serif");
-  EXPECT_EQ(test::NoteEditor(note)->font().pointSize(), 14);
-  EXPECT_TRUE(test::NoteEditor(note)->font().bold());
-  FontSpec expected;
-  expected.name = "DejaVu Serif";
-  expected.size = 14;
-  expected.bold = true;
-  expected.italic = true;
-  note->close();
-  EXPECT_EQ(Stored(note->NoteId(), "FONT"), FontToString(expected));
-  EXPECT_EQ(Stored(note->NoteId(), "ESTILOFONT"), std::to_string(FontStyleToInt(expected)));
+    EXPECT_EQ(test::NoteEditor(note)->font().family(), "DejaVu Serif");
+    EXPECT_EQ(test::NoteEditor(note)->font().pointSize(), 14);
+    EXPECT_TRUE(test::NoteEditor(note)->font().bold());
+    EXPECT_EQ(test::NoteEditor(note)->palette().color(QPalette::Text), c.chosen);
+    FontSpec expected;
+    expected.name = "DejaVu Serif";
+    expected.color = static_cast<std::int32_t>(c.stored);
+    expected.size = 14;
+    expected.bold = true;
+    expected.italic = true;
+    note->close();
+    EXPECT_EQ(Stored(note->NoteId(), "FONT"), FontToString(expected));
+    EXPECT_EQ(Stored(note->NoteId(), "ESTILOFONT"), std::to_string(FontStyleToInt(expected)));
 
-  test::ClickColumnButton(note, "BtnFont");  // cancelled: nothing changes
-  EXPECT_EQ(test::NoteEditor(note)->font().family(), "DejaVu Serif");
+    test::ClickColumnButton(note, "BtnFont");  // offered as it shows; cancelled: nothing changes
+    EXPECT_EQ(dialogs.offeredFont->font.family(), "DejaVu Serif");
+    EXPECT_EQ(dialogs.offeredFont->color, c.chosen);
+    EXPECT_EQ(test::NoteEditor(note)->font().family(), "DejaVu Serif");
+    EXPECT_EQ(test::NoteEditor(note)->palette().color(QPalette::Text), c.chosen);
+  }
 }
 
 TEST_F(NoteCommandsTest, CalendarToggleSwitchesOnAndOff) {

@@ -2,8 +2,11 @@
 // file the preview's pages make.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -191,6 +194,55 @@ TEST_F(NotePrintTest, PrintingThatFailsTellsTheUserWhy) {
   EXPECT_TRUE(dialogs.shown[0].startsWith(
       QStringLiteral("No se ha podido imprimir \"Rezur Zelvano: Nota\"")))
       << dialogs.shown[0].toStdString();
+}
+
+// The user presses Print in the preview and accepts Qt's print dialog with
+// the PDF file it offers, in the home folder.
+TEST_F(NotePrintTest, PrintDialogOffersAFileTheNoteCanBePrintedTo) {
+  class AcceptedPrintDialog : public PrintPreview {
+   public:
+    AcceptedPrintDialog() { Replace(this); }
+    ~AcceptedPrintDialog() override { Replace(nullptr); }
+    void Show(QPrinter& printer, const PaintPages& paint, QWidget*) override {
+      QPrintDialog dialog(&printer);
+      dialog.show();
+      offered = test::Child<QLineEdit>(&dialog, "filename")->text();
+      dialog.accept();
+      jobName = printer.docName();
+      paint(printer);
+    }
+    QString offered;
+    QString jobName;
+  } printDialog;
+  struct HomeHere {
+    explicit HomeHere(const std::string& path) : old(qgetenv("HOME")) {
+      qputenv("HOME", QByteArray::fromStdString(path));
+    }
+    ~HomeHere() { qputenv("HOME", old); }
+    QByteArray old;
+  } home(dir.Path());
+
+  struct Case {
+    QString title;
+    QString fileName;  // empty: only as long as a file name can be
+  };
+  for (const Case& c :
+       {Case{QStringLiteral("Jueves, 24/Dic/26"),
+             QStringLiteral("Rezur Zelvano: Jueves, 24-Dic-26.pdf")},
+        Case{QStringLiteral("C:\\notas\\a.b"), QStringLiteral("Rezur Zelvano: C:-notas-a.b.pdf")},
+        Case{QString(200, QChar(0xF1)), QString()}}) {
+    NewNote(c.title, "texto");
+    test::ClickColumnButton(note, "BtnPrint");
+    const QFileInfo offered(printDialog.offered);
+    EXPECT_EQ(offered.absolutePath().toStdString(), dir.Path());
+    if (!c.fileName.isEmpty()) {
+      EXPECT_EQ(offered.fileName().toStdString(), c.fileName.toStdString());
+    }
+    EXPECT_LE(QFile::encodeName(offered.fileName()).size(), 255);
+    EXPECT_EQ(printDialog.jobName, QStringLiteral("Rezur Zelvano: ") + c.title);
+    EXPECT_TRUE(test::PdfFile(printDialog.offered).Text().contains(QStringLiteral("texto")));
+  }
+  EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join('\n').toStdString();
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
-// The year calendar page, with a plain month grid standing in for the
-// calendar's own painting, read back from its PDF file.
+// The year calendar page as it prints, the months painted by the calendar
+// grid itself, read back from its PDF file.
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <QFontInfo>
 
+#include <array>
 #include <cstdlib>
-#include <vector>
 
+#include "core/dates/Clock.h"
 #include "support/PdfFile.h"
 #include "support/TempDir.h"
 #include "ui/calendar/TQRPrintAno2.h"
@@ -16,27 +17,30 @@
 namespace rz {
 namespace {
 
-constexpr int kColumns = 7;
-constexpr int kRows = 7;  // day names, then six weeks
+// Where each month's picture stands on the paper (inside 10 mm margins), in
+// millimetres, and how a design pixel of it measures.
+constexpr std::array<QPointF, 12> kPictureMm{{{13.7, 55.2},
+                                              {77.5, 55.2},
+                                              {140.4, 55.2},
+                                              {14.0, 115.3},
+                                              {77.7, 115.3},
+                                              {140.7, 115.0},
+                                              {13.7, 175.4},
+                                              {77.5, 175.4},
+                                              {140.4, 175.1},
+                                              {13.7, 235.2},
+                                              {77.5, 235.2},
+                                              {140.4, 234.9}}};
+constexpr QSizeF kMmPerDesignPixel{55.8 / 264, 42.6 / 201};
+// A 264 x 201 grid with lines of 1: cells of 36 x 27 every 37 and 28 pixels.
+constexpr int kCellStep = 37;
+constexpr int kRowStep = 28;
+constexpr int kDpi = 200;
 
 // The cell of a day in a Monday-first grid under a row of day names.
 QPoint Cell(int year, int month, int day) {
   const int offset = QDate(year, month, 1).dayOfWeek() - 1 + day - 1;
-  return {offset % kColumns, 1 + offset / kColumns};
-}
-
-// Lines between cells and the month's last day on yellow.
-void PaintPlainMonth(QPainter& painter, const QRect& rect, int year, int month) {
-  const double w = rect.width() / double(kColumns);
-  const double h = rect.height() / double(kRows);
-  painter.fillRect(rect, Qt::white);
-  const QPoint last = Cell(year, month, QDate(year, month, 1).daysInMonth());
-  painter.fillRect(QRectF(last.x() * w, last.y() * h, w, h), Qt::yellow);
-  painter.setPen(Qt::gray);
-  for (int i = 0; i <= kColumns; ++i)
-    painter.drawLine(QPointF(i * w, 0), QPointF(i * w, rect.height()));
-  for (int i = 0; i <= kRows; ++i)
-    painter.drawLine(QPointF(0, i * h), QPointF(rect.width(), i * h));
+  return {offset % 7, 1 + offset / 7};
 }
 
 // The PDF keeps pictures compressed, a step or two off in each channel.
@@ -46,33 +50,47 @@ bool Near(const QColor& seen, const QColor& expected) {
          std::abs(seen.blue() - expected.blue()) <= 4;
 }
 
+// A day's cell on the printed page: its background and the ink of its number.
+struct PrintedDay {
+  QColor background;
+  int black = 0;  // dark grey to black pixels
+  int red = 0;
+};
+
+PrintedDay ReadDay(const QImage& page, int year, int month, int day) {
+  const QPoint cell = Cell(year, month, day);
+  const QPointF picture = kPictureMm[static_cast<std::size_t>(month - 1)];
+  const auto toPage = [&](double x, double y) {
+    return QPoint(qRound((picture.x() + x * kMmPerDesignPixel.width()) * kDpi / 25.4),
+                  qRound((picture.y() + y * kMmPerDesignPixel.height()) * kDpi / 25.4));
+  };
+  const QPoint topLeft = toPage(cell.x() * kCellStep + 1, cell.y() * kRowStep + 1);
+  const QPoint bottomRight = toPage(cell.x() * kCellStep + 35, cell.y() * kRowStep + 26);
+  PrintedDay printed{page.pixelColor(topLeft + QPoint(2, 2))};
+  for (int y = topLeft.y(); y <= bottomRight.y(); ++y)
+    for (int x = topLeft.x(); x <= bottomRight.x(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.red() < 90 && c.green() < 90 && c.blue() < 90) ++printed.black;
+      if (c.red() > 160 && c.green() < 90 && c.blue() < 90) ++printed.red;
+    }
+  return printed;
+}
+
 class YearPrintTest : public ::testing::Test {
  protected:
-  test::PdfFile Print(int year) {
-    TQRPrintAno2 report(static_cast<std::uint16_t>(year),
-                        [this](QPainter& painter, const QRect& rect, int y, int m) {
-                          calls.push_back({y, m, rect});
-                          PaintPlainMonth(painter, rect, y, m);
-                        });
+  test::PdfFile Print(int year, const YearDayMarks& marks = {}) {
+    TQRPrintAno2 report(static_cast<std::uint16_t>(year), marks);
     const QString file = QString::fromStdString(dir.File(std::to_string(year) + ".pdf"));
     SaveReportPdf(report.Layout(), file);
     return test::PdfFile(file);
   }
-  // The centre of a day's cell on the paper, in millimetres: February's
-  // picture is 55.8 x 42.6 mm at 67.5, 45.2 inside 10 mm margins.
-  static QPointF FebruaryDayMm(int year, int day) {
-    const QPoint cell = Cell(year, 2, day);
-    return {10 + 67.5 + (cell.x() + 0.5) * 55.8 / kColumns,
-            10 + 45.2 + (cell.y() + 0.5) * 42.6 / kRows};
+  static YearDayMarks Marked(std::initializer_list<QDate> days) {
+    YearDayMarks marks;
+    for (const QDate& day : days) marks[day.month()].set(static_cast<std::size_t>(day.day()));
+    return marks;
   }
 
-  struct Call {
-    int year;
-    int month;
-    QRect rect;
-  };
   test::TempDir dir;
-  std::vector<Call> calls;
 };
 
 TEST_F(YearPrintTest, OnePageWithTheYearAndTwelveMonthsInRowsOfThree) {
@@ -83,13 +101,6 @@ TEST_F(YearPrintTest, OnePageWithTheYearAndTwelveMonthsInRowsOfThree) {
             QStringLiteral("2027 ENERO FEBRERO MARZO ABRIL MAYO JUNIO JULIO AGOSTO SEPTIEMBRE "
                            "OCTUBRE NOVIEMBRE DICIEMBRE"));
 
-  ASSERT_EQ(calls.size(), 12u);
-  for (int m = 1; m <= 12; ++m) {
-    EXPECT_EQ(calls[m - 1].year, 2027);
-    EXPECT_EQ(calls[m - 1].month, m);
-    EXPECT_EQ(calls[m - 1].rect, QRect(0, 0, 264, 201));
-  }
-
   // The year's box: pale yellow inside its frame, centred on the 190 mm band.
   EXPECT_EQ(pdf.ColorAt(1, 10 + 57.5 + 2, 10 + 16.5 + 2), QColor(255, 255, 155));
   EXPECT_EQ(pdf.ColorAt(1, 10 + 57.5 - 2, 10 + 16.5 + 2), QColor(Qt::white));
@@ -97,7 +108,7 @@ TEST_F(YearPrintTest, OnePageWithTheYearAndTwelveMonthsInRowsOfThree) {
 
 // The designed typeface of the year is not on Linux: a bold italic serif stands in.
 TEST_F(YearPrintTest, YearTitleFallsBackToABoldItalicSerif) {
-  TQRPrintAno2 report(2027, PaintPlainMonth);
+  TQRPrintAno2 report(2027, {});
   const QFontInfo shown(report.Layout().pageHeader.labels.front().font);
   EXPECT_TRUE(shown.bold());
   EXPECT_TRUE(shown.italic());
@@ -108,20 +119,56 @@ TEST_F(YearPrintTest, YearTitleFallsBackToABoldItalicSerif) {
       << fonts.join(' ').toStdString();
 }
 
-// Each picture is stretched over its box: the cell of 29 February shows
-// yellow exactly in a leap year.
-TEST_F(YearPrintTest, MonthPicturesFillTheirBoxes) {
+// The grid's screen looks stay off the paper: a day with notes prints on
+// yellow in bold black (a Sunday's red too), today and the first of the
+// month (the grid's selected day) print as any other day.
+TEST_F(YearPrintTest, DaysWithNotesPrintOnYellowInBoldBlackWithoutScreenHighlights) {
+  SetTestNow(EncodeDate(2027, 3, 10) + 0.5);
+  const QImage page =
+      Print(2027, Marked({QDate(2027, 6, 1), QDate(2027, 2, 14)})).PageImage(1, kDpi);
+  SetTestNow(std::nullopt);
+
+  const PrintedDay firstOfJune = ReadDay(page, 2027, 6, 1);  // a Tuesday with a note
+  const PrintedDay firstOfJuly = ReadDay(page, 2027, 7, 1);  // a Thursday without
+  EXPECT_TRUE(Near(firstOfJune.background, Qt::yellow))
+      << firstOfJune.background.name().toStdString();
+  EXPECT_EQ(firstOfJune.red, 0);
+  EXPECT_GT(firstOfJune.black, firstOfJuly.black * 6 / 5) << "bold";
+  EXPECT_TRUE(Near(firstOfJuly.background, Qt::white))
+      << firstOfJuly.background.name().toStdString();
+  EXPECT_GT(firstOfJuly.black, 0);
+
+  const PrintedDay sundayWithNote = ReadDay(page, 2027, 2, 14);
+  const PrintedDay sunday = ReadDay(page, 2027, 2, 21);
+  EXPECT_TRUE(Near(sundayWithNote.background, Qt::yellow));
+  EXPECT_EQ(sundayWithNote.red, 0);
+  EXPECT_GT(sundayWithNote.black, 0);
+  EXPECT_GT(sunday.red, 0);
+
+  for (const QDate day : {QDate(2027, 3, 10), QDate(2027, 3, 1), QDate(2027, 12, 1)}) {
+    const PrintedDay printed = ReadDay(page, day.year(), day.month(), day.day());
+    EXPECT_TRUE(Near(printed.background, Qt::white))
+        << day.toString().toStdString() << ": " << printed.background.name().toStdString();
+    EXPECT_EQ(printed.red, 0) << day.toString().toStdString();
+    EXPECT_GT(printed.black, 0) << day.toString().toStdString();
+  }
+}
+
+// A note on 29 February shows in a leap year only: the years around it have
+// no such day to mark.
+TEST_F(YearPrintTest, TwentyNinthOfFebruaryIsMarkedInLeapYearsOnly) {
   struct Case {
     int year;
-    int yellowDay;
-    int whiteDay;
+    bool shown;
   };
-  for (const Case c : {Case{2028, 29, 28}, Case{2027, 28, 27}, Case{2029, 28, 27}}) {
-    const test::PdfFile pdf = Print(c.year);
-    const QPointF yellow = FebruaryDayMm(c.year, c.yellowDay);
-    const QPointF white = FebruaryDayMm(c.year, c.whiteDay);
-    EXPECT_TRUE(Near(pdf.ColorAt(1, yellow.x(), yellow.y()), Qt::yellow)) << c.year;
-    EXPECT_TRUE(Near(pdf.ColorAt(1, white.x(), white.y()), Qt::white)) << c.year;
+  for (const Case c : {Case{2028, true}, Case{2027, false}, Case{2029, false}}) {
+    YearDayMarks marks;
+    marks[2].set(29);
+    const QImage page = Print(c.year, marks).PageImage(1, kDpi);
+    const PrintedDay twentyNinth = ReadDay(page, c.year, 2, 29);
+    EXPECT_EQ(Near(twentyNinth.background, Qt::yellow), c.shown) << c.year;
+    EXPECT_EQ(twentyNinth.black > 0, c.shown) << c.year;
+    EXPECT_TRUE(Near(ReadDay(page, c.year, 2, 28).background, Qt::white)) << c.year;
   }
 }
 

@@ -127,16 +127,18 @@ void DayNotesPanel::ShowDayNotes(bool highlighted) {
     dates_.NextNoteOfDate(noteId_, text, day_);
   }
   Memo1->setPlainText(text);
-  ShowNoteLook(true);
+  ShowNoteLook();
 }
 
-void DayNotesPanel::ShowNoteLook(bool withFont) {
-  const std::optional<NoteDates::TextLook> look = dates_.LookOfNote(noteId_);
+// Each note as it shows itself, the one the button steps to as well.
+void DayNotesPanel::ShowNoteLook() {
+  const std::optional<NoteDates::TextLook> look = dates_.LookOfNote(noteId_, *Memo1);
   if (!look) return;
   QPalette memo = Memo1->palette();
   memo.setColor(QPalette::Base, ToQColor(look->color));
+  memo.setColor(QPalette::Text, ToQColor(look->font.color));
   Memo1->setPalette(memo);
-  if (withFont && look->font) Memo1->setFont(*look->font);
+  Memo1->setFont(look->font.font);
 }
 
 void DayNotesPanel::PlaceBy(QPoint position, int dx, int dy) {
@@ -154,7 +156,7 @@ void DayNotesPanel::BtnVerOtroClick() {
   else
     dates_.NextNoteOfDate(noteId_, text, day_);
   Memo1->setPlainText(text);
-  ShowNoteLook(false);
+  ShowNoteLook();
 }
 
 }  // namespace rz

@@ -46,7 +46,7 @@ class DayNotesPanel : public QFrame {
  private:
   void Build(const DesignScale& scale);
   void BtnVerOtroClick();
-  void ShowNoteLook(bool withFont);
+  void ShowNoteLook();
 
   NoteDates& dates_;
   bool alarmView_ = false;

@@ -5,8 +5,10 @@
 #include "core/errors/Errors.h"
 #include "ui/common/AppState.h"
 #include "ui/common/TextCodec.h"
+#include "ui/notes/NoteFont.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
+#include "ui/widgets/DesignScale.h"
 
 namespace rz {
 
@@ -110,12 +112,16 @@ bool NoteDates::HasAccess() const {
   }
 }
 
-std::optional<NoteDates::TextLook> NoteDates::LookOfNote(const std::string& noteId) const {
+std::optional<NoteDates::TextLook> NoteDates::LookOfNote(const std::string& noteId,
+                                                         const QWidget& shownOn) const {
   if (const TFormNewRezur* window = notes_.WindowOf(noteId))
     return TextLook{window->MemoColor(), window->MemoFont()};
   std::optional<TextLook> look;
   notes_.ForEachNote([&](const std::string& id, const NoteData& data, bool) {
-    if (!look && id == noteId) look = TextLook{data.color, std::nullopt};
+    if (look || id != noteId) return;
+    const InkFont font = StoredNoteFont(DefaultNoteFont(DesignScale(shownOn)), data.fontString,
+                                        data.fontStyleBits, shownOn.logicalDpiY());
+    look = TextLook{data.color, font};
   });
   return look;
 }

@@ -2,8 +2,6 @@
 // The note date queries as the calendar and the toolbar ask them: over every
 // note of the run in creation order, hidden notes (which may have no window
 // yet) included. Opening a note builds its window when it has none.
-#include <QColor>
-#include <QFont>
 #include <QString>
 
 #include <optional>
@@ -11,6 +9,9 @@
 
 #include "core/calendar/NoteDateQueries.h"
 #include "core/options/ColorText.h"
+#include "ui/widgets/InkFont.h"
+
+class QWidget;
 
 namespace rz {
 
@@ -42,12 +43,14 @@ class NoteDates {
   void NextNoteWithAlarmOnDay(std::string& noteId, QString& text, TDateTime day) const;
   TDateTime AlarmOfNote(const std::string& noteId, TDateTime day) const;
 
-  // The look of a note's text area, for the hover panel.
+  // The look of a note's text area, for the hover panel: its background and
+  // its font in its text colour, as the note shows them on shownOn's screen
+  // (also while it has no window yet).
   struct TextLook {
     TColor color = kNoteYellow;
-    std::optional<QFont> font;  // a note without a window: the panel's own
+    InkFont font;
   };
-  std::optional<TextLook> LookOfNote(const std::string& noteId) const;
+  std::optional<TextLook> LookOfNote(const std::string& noteId, const QWidget& shownOn) const;
 
  private:
   NoteDateQueries Queries() const;

@@ -15,18 +15,13 @@
 #include "core/calendar/MonthLayout.h"
 #include "core/dates/Utildate.h"
 #include "core/options/ColorText.h"
+#include "ui/widgets/InkFont.h"
 
 namespace rz {
 
 // A day set of one month: bit n = day n, bit 0 unused.
 using TFestivos = std::uint32_t;
 enum class TCarTitleDia { Uno, Dos, Tres };
-
-// A font as the calendar draws with it: Qt fonts carry no colour.
-struct InkFont {
-  QFont font;
-  TColor color = clBlack;
-};
 
 class TCalendarsp : public QWidget {
   Q_OBJECT

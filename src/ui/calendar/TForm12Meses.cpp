@@ -156,21 +156,10 @@ void TForm12Meses::BuildTopBar() {
   connect(BitBtnImprimir, &QToolButton::clicked, this, &TForm12Meses::BitBtnImprimirClick);
 }
 
-// The year shown, one page: each month's grid painted by a calendar of its
-// own, with the days that carry notes marked as on the screen.
+// The year shown, one page, with the days that carry notes marked (also in
+// the alarm view: the page is a calendar of the notes).
 void TForm12Meses::BitBtnImprimirClick() {
-  const int year = shownYear_;
-  const YearDayMarks marks = dates_.NoteDaysOfYear(year);
-  TQRPrintAno2 page(static_cast<std::uint16_t>(year),
-                    [&marks](QPainter& painter, const QRect& box, int shown, int month) {
-                      TCalendarsp grid;
-                      grid.resize(box.size());
-                      grid.SetDay(1);
-                      grid.SetYear(shown);
-                      grid.SetMonth(month);
-                      grid.SetFestivos(marks.LowDays(month));
-                      grid.PaintToCanvas(painter, box);
-                    });
+  TQRPrintAno2 page(static_cast<std::uint16_t>(shownYear_), dates_.NoteDaysOfYear(shownYear_));
   page.Preview(this);
 }
 

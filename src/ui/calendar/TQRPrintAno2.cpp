@@ -1,8 +1,11 @@
 #include "ui/calendar/TQRPrintAno2.h"
 
+#include <QPainter>
+
 #include <array>
 
 #include "ui/report/ReportOutput.h"
+#include "ui/widgets/DesignScale.h"
 
 namespace rz {
 
@@ -73,8 +76,9 @@ ReportLabel MonthTitle(const MonthPlace& place) {
 
 }  // namespace
 
-TQRPrintAno2::TQRPrintAno2(std::uint16_t yearToPrint, PaintMonth paintMonth)
-    : YearToPrint(yearToPrint), paintMonth_(std::move(paintMonth)) {
+TQRPrintAno2::TQRPrintAno2(std::uint16_t yearToPrint, const YearDayMarks& marks)
+    : YearToPrint(yearToPrint), marks_(marks) {
+  SetUpCalendar();
   report_.title = QStringLiteral("Rezur Zelvano: %1").arg(YearToPrint);
   ReportBand& header = report_.pageHeader;
   header.heightMm = kPageHeaderHeightMm;
@@ -92,12 +96,37 @@ void TQRPrintAno2::Preview(QWidget* parent) { ShowReportPreview(report_, parent)
 
 void TQRPrintAno2::PrintDirectly(QWidget* parent) { PrintReportDirectly(report_, parent); }
 
+// Paper wants none of the screen's highlights: no today, no selected day,
+// white cells, and the days with notes on yellow in bold black.
+void TQRPrintAno2::SetUpCalendar() {
+  const DesignScale design(DesignScale::kDesignDpi);
+  const QString arial = QStringLiteral("Arial");
+  CalendarSP0.SetColorHoy(clWhite);
+  CalendarSP0.SetFontHoy({design.Font(arial, 13), clWindowText});
+  CalendarSP0.SetColorFest(clYellow);
+  CalendarSP0.SetFontFest({design.Font(arial, 13, true), clBlack});
+  CalendarSP0.SetResaltaDia(false);
+  CalendarSP0.SetShowSelection(false);
+  CalendarSP0.SetColor(clWhite);
+  CalendarSP0.SetFixedColor(13165539);
+  CalendarSP0.SetFixedFont({design.Font(QStringLiteral("MS Sans Serif"), 11, true), clWindowText});
+  CalendarSP0.SetNumCarTitleDia(TCarTitleDia::Tres);
+  CalendarSP0.SetFont({design.Font(arial, 13), clBlack});
+  CalendarSP0.SetStartOfWeek(1);
+  CalendarSP0.resize(kMonthPictureSize);
+}
+
 void TQRPrintAno2::QuickReportBeforePrint() {
   report_.pageHeader.labels.front().text = QString::number(YearToPrint);
+  CalendarSP0.SetYear(YearToPrint);
+  CalendarSP0.SetDay(1);  // before the month, so that no month has to shorten the day
   int month = 1;
   for (ReportPicture& picture : report_.pageHeader.pictures) {
+    CalendarSP0.SetMonth(month);
+    CalendarSP0.SetFestivos(marks_.LowDays(month));
     QPainter painter(&picture.Surface());
-    paintMonth_(painter, QRect(QPoint(0, 0), kMonthPictureSize), YearToPrint, month++);
+    CalendarSP0.PaintToCanvas(painter, QRect(QPoint(0, 0), kMonthPictureSize));
+    ++month;
   }
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The one-page year calendar: the year in a framed title and the twelve
-// months in four rows of three, each month's picture painted by a drawing
-// callback (the calendar grid) just before the page is laid out.
-#include <QPainter>
-#include <QRect>
+// months in four rows of three, each month's picture painted by one hidden
+// calendar grid just before the page is laid out, with the days that carry
+// notes on yellow.
+#include <QSize>
 
 #include <cstdint>
-#include <functional>
 
+#include "core/dates/Utildate.h"
+#include "ui/calendar/TCalendarsp.h"
 #include "ui/report/Report.h"
 
 class QWidget;
@@ -16,12 +17,11 @@ namespace rz {
 
 class TQRPrintAno2 {
  public:
-  // Paints one month of year into rect, whose size is the picture's in
-  // design pixels (264 x 201 at 120 pixels per inch).
-  using PaintMonth = std::function<void(QPainter&, const QRect&, int year, int month)>;
+  // A month picture in design pixels (120 per inch).
   static constexpr QSize kMonthPictureSize{264, 201};
 
-  TQRPrintAno2(std::uint16_t yearToPrint, PaintMonth paintMonth);
+  // marks: the days of yearToPrint that carry notes.
+  TQRPrintAno2(std::uint16_t yearToPrint, const YearDayMarks& marks);
 
   Report& Layout() { return report_; }
   // The modal preview; returns once the user has closed it.
@@ -29,10 +29,13 @@ class TQRPrintAno2 {
   void PrintDirectly(QWidget* parent);
 
  private:
+  void SetUpCalendar();
   void QuickReportBeforePrint();
 
   std::uint16_t YearToPrint;
-  PaintMonth paintMonth_;
+  YearDayMarks marks_;
+  // Never shown: it only paints the month pictures.
+  TCalendarsp CalendarSP0;
   Report report_;
 };
 

@@ -4,13 +4,14 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
 #include <cstdio>
+
+#include "ui/common/FontAndColorDialog.h"
 
 namespace rz {
 namespace {
@@ -126,11 +127,10 @@ std::optional<QString> QtDialogs::InputBox(const QString& caption, const QString
   return text;
 }
 
-std::optional<QFont> QtDialogs::ChooseFont(const QFont& initial, QWidget* parent) {
-  bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, initial, parent);
-  if (!ok) return std::nullopt;
-  return font;
+std::optional<ColoredFont> QtDialogs::ChooseFont(const ColoredFont& initial, QWidget* parent) {
+  FontAndColorDialog dialog(initial, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return ColoredFont{dialog.SelectedFont(), dialog.SelectedColor()};
 }
 
 std::optional<QColor> QtDialogs::ChooseColor(const QColor& initial, QWidget* parent) {

@@ -15,6 +15,12 @@ namespace rz {
 enum class MessageType { Warning, Error, Information };
 enum class Answer { Yes, No, Cancel };
 
+// A font with the colour its text is drawn in: Qt fonts carry no colour.
+struct ColoredFont {
+  QFont font;
+  QColor color;
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -49,7 +55,8 @@ class Dialogs {
   // One-line input box; nothing when cancelled.
   virtual std::optional<QString> InputBox(const QString& caption, const QString& prompt,
                                           const QString& initial, QWidget* parent) = 0;
-  virtual std::optional<QFont> ChooseFont(const QFont& initial, QWidget* parent) = 0;
+  // The text's font and colour, chosen in one dialog; nothing when cancelled.
+  virtual std::optional<ColoredFont> ChooseFont(const ColoredFont& initial, QWidget* parent) = 0;
   virtual std::optional<QColor> ChooseColor(const QColor& initial, QWidget* parent) = 0;
 
   static Dialogs& Current();
@@ -74,7 +81,7 @@ class QtDialogs : public Dialogs {
                                         QWidget* parent) override;
   std::optional<QString> InputBox(const QString& caption, const QString& prompt,
                                   const QString& initial, QWidget* parent) override;
-  std::optional<QFont> ChooseFont(const QFont& initial, QWidget* parent) override;
+  std::optional<ColoredFont> ChooseFont(const ColoredFont& initial, QWidget* parent) override;
   std::optional<QColor> ChooseColor(const QColor& initial, QWidget* parent) override;
 };
 

@@ -7,6 +7,7 @@
 #include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/TFormColores.h"
 #include "ui/notes/TFormNewRezur.h"
+#include "ui/widgets/ColorValue.h"
 
 namespace rz {
 namespace {
@@ -42,8 +43,14 @@ void NoteCommands::BtnTituloClick() {
 }
 
 void NoteCommands::BtnFontClick() {
-  const std::optional<QFont> chosen = Dialogs::Current().ChooseFont(note_.MemoFont(), &note_);
-  if (chosen) note_.SetMemoFont(*chosen);
+  const InkFont shown = note_.MemoFont();
+  const QColor shownColor = ToQColor(shown.color);
+  const std::optional<ColoredFont> chosen =
+      Dialogs::Current().ChooseFont({shown.font, shownColor}, &note_);
+  if (!chosen) return;
+  // A system colour left as it was stays one, and goes on following the desktop.
+  const TColor color = chosen->color == shownColor ? shown.color : FromQColor(chosen->color);
+  note_.SetMemoFont({chosen->font, color});
 }
 
 void NoteCommands::BtnOpenOnlyCalenClick() {

@@ -8,6 +8,7 @@
 #include "core/options/ColorText.h"
 #include "ui/notes/CaptionButtons.h"
 #include "ui/notes/NoteButtonColumn.h"
+#include "ui/notes/NoteFont.h"
 #include "ui/notes/NoteTextView.h"
 #include "ui/widgets/CaptionLabel.h"
 #include "ui/widgets/ObjectName.h"
@@ -43,7 +44,7 @@ void NoteLayout::BuildMemoPanel() {
   // The text area comes first so that it, not a switch of the column, takes
   // the keyboard when the note is activated.
   Memo1 = Named(new NoteTextView(PanelMemo), "Memo1");
-  Memo1->setFont(scale_.Font(QStringLiteral("Arial"), 15));
+  Memo1->setFont(DefaultNoteFont(scale_).font);
   Memo1->setToolTip(QStringLiteral(
       "Doble Clic Tama\u00F1o On / Off.\nBtn Izq pulsado y arrastrar cambia Tama\u00F1o"));
   Memo1->setFocus();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/common/TextCodec.h"
+#include "ui/notes/NoteFont.h"
 #include "ui/notes/NoteTextView.h"
 #include "ui/widgets/ColorValue.h"
 
@@ -14,8 +15,6 @@ namespace {
 // Longer lines wrap anywhere (wrapping 20 000 characters at word boundaries
 // takes 0.2 s, 100 000 some 3 s).
 constexpr qsizetype kLongestWordWrappedLine = 10000;
-// Font sizes outside this are not fonts anyone can read; stored ones are brought within it.
-constexpr int kLargestFontSize = 400;
 
 qsizetype LongestLine(const QString& text) {
   qsizetype longest = 0;
@@ -54,54 +53,26 @@ void NoteTextArea::SetColor(TColor color) {
   memo_.setPalette(palette);
 }
 
-QFont NoteTextArea::Font() const { return memo_.font(); }
+InkFont NoteTextArea::Font() const { return {memo_.font(), textColor_}; }
 
-void NoteTextArea::SetFont(const QFont& chosen) {
-  const FontSpec font = SpecOf(chosen);
-  fontString_ = FontToString(font);
-  fontStyleBits_ = FontStyleToInt(font);
-  Apply(font);
+void NoteTextArea::SetFont(const InkFont& chosen) {
+  const FontSpec spec = NoteFontSpec(chosen, memo_.logicalDpiY());
+  fontString_ = FontToString(spec);
+  fontStyleBits_ = FontStyleToInt(spec);
+  // What shows is what a later load will show.
+  Apply(ApplyNoteFontSpec(memo_.font(), spec));
 }
 
 void NoteTextArea::ApplyStoredFont(const std::string& fontString, int fontStyleBits) {
   if (fontString.empty()) return;
   fontString_ = fontString;
-  FontSpec font = SpecOf(memo_.font());
-  StringToFont(fontString_, font);
-  if (fontStyleBits > 0) {
-    fontStyleBits_ = fontStyleBits;
-    IntToFontStyle(fontStyleBits_, font);
-  }
-  Apply(font);
+  if (fontStyleBits > 0) fontStyleBits_ = fontStyleBits;
+  Apply(StoredNoteFont(Font(), fontString, fontStyleBits, memo_.logicalDpiY()));
 }
 
-// The font in the text area's colour, with its size in points.
-FontSpec NoteTextArea::SpecOf(const QFont& font) const {
-  FontSpec spec;
-  spec.name = FromQ(font.family());
-  spec.color = static_cast<std::int32_t>(textColor_);
-  spec.size = font.pointSize() > 0 ? font.pointSize()
-                                   : qRound(font.pixelSize() * 72.0 / memo_.logicalDpiY());
-  spec.bold = font.bold();
-  spec.italic = font.italic();
-  spec.underline = font.underline();
-  spec.strikeOut = font.strikeOut();
-  return spec;
-}
-
-// A positive size is in points, a negative one in pixels; 0 keeps the size.
-void NoteTextArea::Apply(const FontSpec& spec) {
-  QFont font = memo_.font();
-  font.setFamily(ToQ(spec.name));
-  const int size = std::clamp(spec.size, -kLargestFontSize, kLargestFontSize);
-  if (size > 0) font.setPointSize(size);
-  if (size < 0) font.setPixelSize(-size);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  font.setUnderline(spec.underline);
-  font.setStrikeOut(spec.strikeOut);
-  memo_.setFont(font);
-  textColor_ = static_cast<TColor>(spec.color);
+void NoteTextArea::Apply(const InkFont& font) {
+  memo_.setFont(font.font);
+  textColor_ = font.color;
   QPalette palette = memo_.palette();
   palette.setColor(QPalette::Text, ToQColor(textColor_));
   memo_.setPalette(palette);

@@ -8,7 +8,7 @@
 
 #include "core/notes/NoteData.h"
 #include "core/options/ColorText.h"
-#include "core/options/FontText.h"
+#include "ui/widgets/InkFont.h"
 
 namespace rz {
 
@@ -22,9 +22,10 @@ class NoteTextArea {
   void SetText(const std::string& text);
   TColor Color() const { return color_; }
   void SetColor(TColor color);
-  QFont Font() const;
-  // A font chosen by the user, in the text's colour.
-  void SetFont(const QFont& chosen);
+  // The font and the text's colour.
+  InkFont Font() const;
+  // A font and text colour chosen by the user.
+  void SetFont(const InkFont& chosen);
   // The stored font, when the note has one of its own.
   void ApplyStoredFont(const std::string& fontString, int fontStyleBits);
   // The font as the section stores it; empty while the note keeps the default.
@@ -32,8 +33,7 @@ class NoteTextArea {
   int FontStyleBits() const { return fontStyleBits_; }
 
  private:
-  FontSpec SpecOf(const QFont& font) const;
-  void Apply(const FontSpec& spec);
+  void Apply(const InkFont& font);
 
   NoteTextView& memo_;
   std::string fontString_;

@@ -234,9 +234,9 @@ void TFormNewRezur::ApplyLoadedPosition(const NoteData& data) {
     storedPlace_ = StoredPlace{data.left, data.top, data.width, data.height};
 }
 
-QFont TFormNewRezur::MemoFont() const { return text_->Font(); }
+InkFont TFormNewRezur::MemoFont() const { return text_->Font(); }
 
-void TFormNewRezur::SetMemoFont(const QFont& chosen) {
+void TFormNewRezur::SetMemoFont(const InkFont& chosen) {
   text_->SetFont(chosen);
   MarkChanged(NoteStep::Font);
 }

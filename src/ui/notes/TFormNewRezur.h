@@ -22,6 +22,7 @@
 #include "core/options/FontText.h"
 #include "ui/calendar/NoteDates.h"
 #include "ui/widgets/DesignScale.h"
+#include "ui/widgets/InkFont.h"
 
 namespace rz {
 
@@ -66,9 +67,10 @@ class TFormNewRezur : public QWidget {
   void SetMemoText(const std::string& text);
   TColor MemoColor() const;
   void SetMemoColor(TColor color);
-  QFont MemoFont() const;
-  // A font chosen by the user, in the text's colour: shown and stored from now on.
-  void SetMemoFont(const QFont& font);
+  // The text area's font and the text's colour.
+  InkFont MemoFont() const;
+  // A font and text colour chosen by the user: shown and stored from now on.
+  void SetMemoFont(const InkFont& font);
 
   // A new note: a fresh NoteId and a first text of an empty line and the
   // creation stamp. Nothing is written until the first save.

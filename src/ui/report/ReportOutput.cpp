@@ -1,5 +1,6 @@
 #include "ui/report/ReportOutput.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -24,6 +25,35 @@ void ReportPrintFailure(const Report& report, const QPrinter& printer, QWidget* 
                  MessageType::Error, parent);
 }
 
+// Most file systems take names of up to 255 bytes.
+constexpr qsizetype kLongestFileName = 255;
+
+// The report's title as a file name: path separators replaced, cut to what a
+// file system takes.
+QString PdfFileName(const QString& title) {
+  const QString suffix = QStringLiteral(".pdf");
+  QString name = title.left(kLongestFileName - suffix.size());
+  name.replace(QLatin1Char('/'), QLatin1Char('-'));
+  name.replace(QLatin1Char('\\'), QLatin1Char('-'));
+  while (QFile::encodeName(name + suffix).size() > kLongestFileName) {
+    name.chop(1);
+    if (!name.isEmpty() && name.back().isHighSurrogate()) name.chop(1);
+  }
+  return name + suffix;
+}
+
+// Qt's print dialog would offer the job's name itself as the PDF file's
+// name, and a title such as "Jueves, 24/Dic/26" names folders that do not
+// exist. The job keeps the title.
+void OfferPdfFileName(QPrinter& printer) {
+  const QPrinter::OutputFormat format = printer.outputFormat();
+  printer.setOutputFileName(QDir::home().filePath(PdfFileName(printer.docName())));
+  // Naming a PDF file turns the printer into a PDF writer: the dialog opens
+  // on the printer it would have opened on, and a printer chosen there
+  // forgets the file.
+  printer.setOutputFormat(format);
+}
+
 }  // namespace
 
 void SetUpPrinter(QPrinter& printer, const Report& report) {
@@ -45,6 +75,7 @@ bool PaintReport(Report& report, QPrinter& printer) {
 void ShowReportPreview(Report& report, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   SetUpPrinter(printer, report);
+  OfferPdfFileName(printer);
   PrintPreview::Current().Show(
       printer,
       [&report, parent](QPrinter& target) {
