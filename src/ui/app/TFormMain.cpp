@@ -272,6 +272,9 @@ void TFormMain::closeEvent(QCloseEvent* event) {
   closingForGood_ = true;
   state_.alarmsSuspended = true;
   JCTrayIcon1->SetVisibleIcon(false);
+  // Typing not yet in the journal goes there before the notes that hold it
+  // are destroyed: should the final save fail, the next start brings it back.
+  safetyNet_->SecureNow();
   const bool notesSaved = notes_->CloseAllNotesForGood(unattended_);
   savedAtClose_ = positionSaved && notesSaved;
   safetyNet_->FinalCloseDone(notesSaved);
