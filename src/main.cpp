@@ -57,11 +57,11 @@ int main(int argc, char** argv) {
   try {
     rz::NotesJournal(state.store.BasePath()).Replay();
   } catch (const std::exception& e) {
-    rz::ShowMessageBox(QStringLiteral("No se pueden recuperar las notas del diario de "
-                                      "recuperaci\u00F3n; se intentar\u00E1 de nuevo en el "
-                                      "pr\u00F3ximo inicio:\n") +
-                           rz::ErrorText(e),
-                       rz::MessageType::Warning);
+    state.startMessages.push_back({QStringLiteral("No se pueden recuperar las notas del diario de "
+                                                  "recuperaci\u00F3n; se intentar\u00E1 de nuevo "
+                                                  "en el pr\u00F3ximo inicio:\n") +
+                                       rz::ErrorText(e),
+                                   rz::MessageType::Warning});
   }
   rz::TFormMain formMain(state);
 
