@@ -55,7 +55,15 @@ int main(int argc, char** argv) {
   // What the notes held when the last run ended without a close goes back
   // into the notes file before any note is read from it.
   try {
-    rz::NotesJournal(state.store.BasePath()).Replay();
+    rz::NotesJournal journal(state.store.BasePath());
+    if (const auto aside = journal.SetAsideIfTooLarge())
+      state.startMessages.push_back(
+          {QStringLiteral("El diario de recuperaci\u00F3n de las notas %1 es demasiado grande "
+                          "para ser de Rezur Zelvano: no se ha recuperado, y se ha apartado sin "
+                          "borrarlo como %2.")
+               .arg(QString::fromStdString(journal.FileName()), QString::fromStdString(*aside)),
+           rz::MessageType::Warning});
+    journal.Replay();
   } catch (const std::exception& e) {
     state.startMessages.push_back({QStringLiteral("No se pueden recuperar las notas del diario de "
                                                   "recuperaci\u00F3n; se intentar\u00E1 de nuevo "
