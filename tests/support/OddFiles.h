@@ -22,9 +22,7 @@ inline const std::vector<OddFile>& OddFiles() {
   static const std::vector<OddFile> odd = {
       {"pipe", [](const std::string& path) { return ::mkfifo(path.c_str(), 0600); }, false},
       {"device (a null device of our own)",
-       [](const std::string& path) {
-         return ::mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3));
-       },
+       [](const std::string& path) { return ::mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)); },
        true},
       {"link to /dev/zero",
        [](const std::string& path) { return ::symlink("/dev/zero", path.c_str()); }, false},

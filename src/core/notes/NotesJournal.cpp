@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "core/profile/FilesIni.h"
 #include "core/profile/ProfileFile.h"
 #include "core/profile/WholeFile.h"
+#include "core/text/Crc32.h"
 
 namespace rz {
 namespace {
@@ -27,21 +27,6 @@ constexpr std::uint64_t kCompactAfterBytes = 1 << 20;
 // larger is no journal of ours, and reading it would cost the start seconds
 // and gigabytes. Allowed: this, plus eight times the notes file.
 constexpr std::uint64_t kJournalAllowance = 64 << 20;
-
-std::uint32_t Crc32(std::string_view bytes) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (const unsigned char byte : bytes) crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFFu;
-}
 
 void PutU32(std::string& out, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -148,7 +133,8 @@ void WriteDurably(const std::string& fileName, std::string_view bytes, int openF
   const int fd = ::open(fileName.c_str(),
                         openFlags | O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
   if (fd < 0)
-    throw EWriteError(fileName, errno == ENXIO ? SystemMessage(kNotRegularFile) : SystemReason(errno));
+    throw EWriteError(fileName,
+                      errno == ENXIO ? SystemMessage(kNotRegularFile) : SystemReason(errno));
   struct stat before {};
   const int refusal =
       ::fstat(fd, &before) != 0 ? errno : (S_ISREG(before.st_mode) ? 0 : kNotRegularFile);

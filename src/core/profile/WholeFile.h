@@ -18,8 +18,7 @@ inline constexpr int kNotRegularFile = -1;
 // The errno of the call that failed, or 0 when the whole file was read. A
 // folder gives EISDIR, anything else but a regular file kNotRegularFile, a
 // file of more than largest bytes EFBIG; none of them is read.
-int ReadWholeFile(const std::string& path, std::string& bytes,
-                  std::uint64_t largest = UINT64_MAX);
+int ReadWholeFile(const std::string& path, std::string& bytes, std::uint64_t largest = UINT64_MAX);
 // The errno of the call that failed, or 0; a path that names anything but a
 // regular file (or nothing) is left alone. A new file is readable by its owner only.
 int ReplaceFile(const std::string& path, const std::string& bytes);
