@@ -17,6 +17,12 @@
 # 3. A full disk, a read-only folder, a notes file that is a folder or that the
 #    user cannot read: the user is told, nothing changes on disk, and a later
 #    save succeeds once the cause is gone.
+# 4. A pipe, a link to /dev/zero or /dev/null, a sparse file of 1 GiB as each
+#    data file: start time, what the user is told, time to end on SIGTERM;
+#    nothing hangs, the odd thing stays as it was, no note is lost.
+# 5. kill -9 during a password change, the moment its first file is replaced
+#    or at a random moment: the next start finds every encrypted note opening
+#    under the stored password (PASSWORD_TRIES, 30 by default).
 set -uo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR [KILLS]" >&2; exit 2; }
 build=$(cd "$1" && pwd)
@@ -724,9 +730,238 @@ print_fault_table() {
   printf '%s\n' "${fault_rows[@]}"
 }
 
+# ---------------------------------------------------------------------------
+# 4. Odd things in a data file's place
+# ---------------------------------------------------------------------------
+
+# Puts thing $2 (pipe, zero-link, null-link, sparse-1GiB) at path $1.
+make_odd() {
+  rm -f "$1"
+  case $2 in
+    pipe) mkfifo "$1" ;;
+    zero-link) ln -s /dev/zero "$1" ;;
+    null-link) ln -s /dev/null "$1" ;;
+    sparse-1GiB) truncate -s 1G "$1" ;;
+  esac
+}
+odd_kind() { stat -c '%F %s' "$1" 2>/dev/null || echo gone; }
+
+# Every data file in turn is a pipe, a link to an endless or an empty device,
+# or a sparse file of 1 GiB: the program starts (no hang), says what it cannot
+# read, ends on SIGTERM, leaves the odd thing as it was (a journal far too
+# large is set aside instead) and loses no note.
+odd_targets=${ODD_TARGETS:-"rezur.INI rezur.OPC .rezur.INI.journal rezur.fol rezur.ese"}
+odd_things=${ODD_THINGS:-"pipe zero-link null-link sparse-1GiB"}
+odd_rows=()
+run_odd_files() {
+  echo "== odd things as data files"
+  local target thing dir before after boxes status term_ms t0 verdict kept notes aside
+  for target in $odd_targets; do
+    for thing in $odd_things; do
+      dir="$work/odd"
+      box_label="odd-$target-$thing"
+      new_folder "$dir"
+      [ "$target" = rezur.INI ] || write_grid "$dir/rezur.INI" 2 4 100 150 300 200 180 150 0
+      make_odd "$dir/$target" "$thing"
+      before=$(odd_kind "$dir/$target")
+      launch_limit=60
+      launch "$dir" limited
+      boxes=""
+      if [ "$start_ms" != -1 ]; then
+        # The launcher reads its lists when its buttons are clicked.
+        case $target in
+          rezur.ese) xdotool mousemove 130 40 click 1 ;;
+          rezur.fol) xdotool mousemove 149 40 click 1 ;;
+        esac
+        boxes=$(answer_boxes 2 | paste -sd '|')
+        xdotool key Escape 2>/dev/null
+      fi
+      t0=$(now_ms)
+      kill -TERM "$pid" 2>/dev/null
+      reap
+      term_ms=$(($(now_ms) - t0))
+      status=$exit_status
+      after=$(odd_kind "$dir/$target")
+      aside=""
+      [ -e "$dir/$target.apartado-1" ] && aside=$(odd_kind "$dir/$target.apartado-1")
+      notes=-
+      [ "$target" = rezur.INI ] || notes=$("$notes_tool" export "$dir/rezur.INI" --json | grep -c '"text": "nota')
+      verdict=ok
+      if [ "$start_ms" = -1 ]; then
+        verdict="FAULT: no toolbar within 60 s"
+      elif [ "$thing$target" = "sparse-1GiB.rezur.INI.journal" ]; then
+        [ "$aside" = "$before" ] && [ "$after" = gone ] || verdict="FAULT: journal not set aside ($after, aside: $aside)"
+      elif [ "$after" != "$before" ]; then
+        verdict="FAULT: changed from '$before' to '$after'"
+      fi
+      [ "$notes" = - ] || [ "$notes" = 2 ] || verdict="FAULT: $notes of 2 notes left"
+      [ "$status" = 0 ] || [ "$status" = 1 ] || verdict="FAULT: exit status $status"
+      [ "$verdict" = ok ] || note_failure "odd $target as $thing: $verdict"
+      odd_rows+=("$(printf '%-19s|%-12s|%8s|%7s|%5s|%6s|%s|%s' "$target" "$thing" "$start_ms" \
+        "$term_ms" "$status" "$notes" "$verdict" "${boxes:-(nothing told)}")")
+      echo "  $target as $thing: start ${start_ms} ms, $verdict"
+      rm -rf "$dir"
+    done
+  done
+}
+
+print_odd_table() {
+  echo
+  echo "odd things as data files (start: ms to the toolbar mapped; term: ms from SIGTERM to the"
+  echo "end; exit: status; notes: of 2 stored notes, those intact after the final close)"
+  printf '%-19s|%-12s|%8s|%7s|%5s|%6s|%s|%s\n' file thing "start ms" "term ms" exit notes verdict "what the user was told"
+  printf '%s\n' "${odd_rows[@]}"
+}
+
+# ---------------------------------------------------------------------------
+# 5. kill -9 during a password change
+# ---------------------------------------------------------------------------
+
+# Encrypted notes stored readable (no password yet): two on the screen and
+# many hidden ones, so that rewriting them takes a while. Prints their texts
+# as JSON (id -> text as `rezur-notes export` gives a readable encrypted text).
+write_encrypted_notes() {
+  python3 - "$1" "$2" <<'PY'
+import json, sys
+path, count = sys.argv[1], int(sys.argv[2])
+lines, texts = [], {}
+for i in range(count):
+    nid = f"REZUR--> 01/02/26 10:00:00 {i + 1:014d}"
+    body = [f"secreto {i} linea {k} " + "x" * 50 for k in range(10)]
+    texts[nid] = "".join(line + "\r\n" for line in body)
+    shown = i < 2
+    lines += [f"[{nid}]", "DATOS0=" + "".join(line + "<<CRCF>>" for line in body), "Encrip=S",
+              f"POSX={100 + 300 * i}", "POSY=300", "POSW=200", "POSH=200",
+              "OPENONLYCALEN=" + ("N" if shown else "S")]
+open(path, "wb").write(("\r\n".join(lines) + "\r\n").encode("cp1252"))
+print(json.dumps(texts))
+PY
+}
+
+# Opens the password change from the key button's menu and types password
+# $2 over $1, all but the last Return.
+type_password_change() {
+  local from=$1 to=$2 dialog
+  xdotool mousemove 92 10 click 3
+  sleep 0.3  # the menu is up
+  xdotool key Up Return
+  dialog=$(wait_until 20 "the password dialog" visible_window '^Modificar Password') || return 1
+  xdotool windowfocus "$dialog"
+  if [ "$from" = 0 ]; then
+    xdotool type "$to"
+  else
+    xdotool key Tab Tab type "$to"
+    xdotool key Return type "$to"
+  fi
+}
+
+# Kills $1 the moment either of the files after it is replaced (or after 10 s);
+# ready once $2 exists.
+kill_at_first_replacement() {
+  python3 - "$@" <<'PY' &
+import os, signal, sys, time
+pid, ready, files = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
+def ids():
+    out = []
+    for f in files:
+        try: out.append(os.stat(f).st_ino)
+        except OSError: out.append(0)
+    return out
+start = ids()
+open(ready, "w").close()
+deadline = time.time() + 10
+while time.time() < deadline:
+    if ids() != start:
+        os.kill(pid, signal.SIGKILL)
+        break
+PY
+}
+
+# Every encrypted note of export $2 against the texts of $1; prints the lost ones.
+lost_secrets() {
+  python3 - "$1" "$2" <<'PY'
+import json, sys
+texts = json.load(open(sys.argv[1]))
+notes = {n["id"]: n["text"] for n in json.load(open(sys.argv[2]))["notes"]}
+for nid, text in texts.items():
+    if notes.get(nid) != text:
+        print(f"{nid}: {notes.get(nid, '(gone)')[:40]!r}")
+PY
+}
+
+password_tries=${PASSWORD_TRIES:-30}
+declare -A pw_landed=()
+pw_lost=0 pw_start_total=0 pw_tries=0 pw_told=0
+run_password_kills() {
+  echo "== kill -9 during a password change: $password_tries tries"
+  local dir="$work/password" from=0 to stored tipo_before ini_before opc_before landed t0 delay
+  local lost boxes try mode
+  local random_kill_ms=400  # a change of 400 notes takes less than this here
+  new_folder "$dir"
+  write_encrypted_notes "$dir/rezur.INI" 400 >"$work/secrets.json"
+  for ((try = 1; try <= password_tries; try++)); do
+    case $from in 0) to=1111 ;; 1111) to=2222 ;; *) to=0 ;; esac
+    mode=targeted
+    [ $((try % 2)) = 0 ] && mode=random
+    launch "$dir" || { note_failure "password try $try: no start"; return; }
+    answer_boxes 1 >/dev/null
+    tipo_before=$(grep -a '^TIPO=' "$dir/rezur.OPC")
+    ini_before=$(stat -c %i "$dir/rezur.INI")
+    opc_before=$(stat -c %i "$dir/rezur.OPC")
+    type_password_change "$from" "$to" || { note_failure "password try $try: no dialog"; kill -9 "$pid"; reap; continue; }
+    if [ $mode = targeted ]; then
+      rm -f "$work/ready"
+      kill_at_first_replacement "$pid" "$work/ready" "$dir/rezur.INI" "$dir/rezur.OPC"
+      until [ -e "$work/ready" ]; do sleep 0.01; done
+      xdotool key Return
+    else
+      delay=$((RANDOM % (random_kill_ms + 1)))
+      xdotool key Return
+      sleep "$((delay / 1000)).$(printf '%03d' $((delay % 1000)))"
+      kill -9 "$pid" 2>/dev/null
+    fi
+    t0=$(now_ms)
+    reap
+    landed=before
+    [ "$(stat -c %i "$dir/rezur.INI")" != "$ini_before" ] && landed=notes
+    if [ "$(stat -c %i "$dir/rezur.OPC")" != "$opc_before" ]; then
+      [ $landed = notes ] && landed=both || landed=record
+    fi
+    [ "$exit_status" = 137 ] || landed="$landed (ended itself)"
+    pw_landed["$mode $landed"]=$((${pw_landed["$mode $landed"]:-0} + 1))
+    stored=$from
+    [ "$(grep -a '^TIPO=' "$dir/rezur.OPC")" = "$tipo_before" ] || stored=$to
+    launch "$dir" || { note_failure "password try $try: no restart"; return; }
+    pw_start_total=$((pw_start_total + start_ms))
+    box_label="password-$try"
+    boxes=$(answer_boxes 1 | paste -sd '|')
+    [[ "$boxes" == *Information* ]] && pw_told=$((pw_told + 1))
+    kill -TERM "$pid"
+    reap
+    "$notes_tool" export "$dir/rezur.INI" --json --password "$stored" >"$work/pw-export.json"
+    lost=$(lost_secrets "$work/secrets.json" "$work/pw-export.json")
+    if [ -n "$lost" ]; then
+      pw_lost=$((pw_lost + $(echo "$lost" | wc -l)))
+      note_failure "password try $try ($mode, $from to $to, kill landed: $landed, stored $stored): $(echo "$lost" | head -3 | paste -sd ' ')"
+    fi
+    pw_tries=$((pw_tries + 1))
+    echo "  try $try: $mode kill, $from to $to, landed: $landed, stored $stored, start ${start_ms} ms, $(echo -n "$lost" | grep -c .) notes lost"
+    from=$stored
+  done
+}
+
+print_password_table() {
+  local key
+  echo
+  echo "kill -9 during a password change ($pw_tries tries on 400 encrypted notes; where the kill"
+  echo "landed: before any write, after the notes, after the record, after both)"
+  for key in "${!pw_landed[@]}"; do printf '  %-32s %3d\n' "$key" "${pw_landed[$key]}"; done | sort
+  echo "  notes lost: $pw_lost; mean start after the kill: $((pw_tries ? pw_start_total / pw_tries : 0)) ms; starts that told of a half-done change: $pw_told"
+}
+
 drill_started=$(now_ms)
-# DRILLS picks some: "bad faults kills" (the default, all of them).
-drills=" ${DRILLS:-bad faults kills} "
+# DRILLS picks some: "bad faults kills odd password" (the default, all of them).
+drills=" ${DRILLS:-bad faults kills odd password} "
 if [[ $drills == *" bad "* ]]; then
   run_bad_files
   print_bad_table
@@ -741,6 +976,14 @@ fi
 if [[ $drills == *" kills "* ]]; then
   run_kill_drills
   print_kill_table
+fi
+if [[ $drills == *" odd "* ]]; then
+  run_odd_files
+  print_odd_table
+fi
+if [[ $drills == *" password "* ]]; then
+  run_password_kills
+  print_password_table
 fi
 echo
 echo "all drills: $((($(now_ms) - drill_started) / 1000)) s, ${#failures[@]} faults; pictures of the boxes in $shots"

@@ -17,6 +17,63 @@
 #include "ui/common/Dialogs.h"
 #include "ui/common/TextCodec.h"
 
+namespace {
+
+// What the notes held when the last run ended without a close goes back into
+// the notes file; a journal far too large is set aside instead.
+void ReplayJournal(rz::AppState& state) {
+  try {
+    rz::NotesJournal journal(state.store.BasePath());
+    if (const auto aside = journal.SetAsideIfTooLarge())
+      state.startMessages.push_back(
+          {QStringLiteral("El diario de recuperaci\u00F3n de las notas %1 es demasiado grande "
+                          "para ser de Rezur Zelvano: no se ha recuperado, y se ha apartado sin "
+                          "borrarlo como %2.")
+               .arg(QString::fromStdString(journal.FileName()), QString::fromStdString(*aside)),
+           rz::MessageType::Warning});
+    journal.Replay();
+  } catch (const std::exception& e) {
+    state.startMessages.push_back({QStringLiteral("No se pueden recuperar las notas del diario de "
+                                                  "recuperaci\u00F3n; se intentar\u00E1 de nuevo "
+                                                  "en el pr\u00F3ximo inicio:\n") +
+                                       rz::ErrorText(e),
+                                   rz::MessageType::Warning});
+  }
+}
+
+// A password change killed before its record was written left notes under
+// the new password: they go back under the stored one. Nothing is done when
+// the stored password cannot be known.
+void FinishPasswordChange(rz::AppState& state) {
+  const std::uint16_t password = state.password.PasswordForTexts();
+  if (!state.store.ReadProblems().empty() || password == rz::kUnknownPassword) return;
+  try {
+    const std::size_t notes = state.store.RescrambleToPassword(password);
+    if (notes == 0) return;
+    state.startMessages.push_back(
+        {QStringLiteral("Un cambio de password no lleg\u00F3 a terminar: sigue valiendo la "
+                        "password anterior, y %1 notas encriptadas se han vuelto a guardar con "
+                        "ella.")
+             .arg(notes),
+         rz::MessageType::Information});
+  } catch (const std::exception& e) {
+    state.startMessages.push_back(
+        {QStringLiteral("Algunas notas encriptadas no se abren con la password guardada y no se "
+                        "han podido guardar de nuevo con ella; se intentar\u00E1 en el "
+                        "pr\u00F3ximo inicio:\n") +
+             rz::ErrorText(e),
+         rz::MessageType::Warning});
+  }
+}
+
+// What the last run left half done is set right before any note is read.
+void RecoverLastRun(rz::AppState& state) {
+  ReplayJournal(state);
+  FinishPasswordChange(state);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // Before any window: Spanish date names and the user's date forms with a four-digit year.
   rz::InstallSpanishDateNames();
@@ -52,17 +109,7 @@ int main(int argc, char** argv) {
   const rz::AppPaths paths = rz::LocateDataFiles();
   rz::AppState state(paths.BasePath());
   state.store.RemoveLeftoverTempFiles();
-  // What the notes held when the last run ended without a close goes back
-  // into the notes file before any note is read from it.
-  try {
-    rz::NotesJournal(state.store.BasePath()).Replay();
-  } catch (const std::exception& e) {
-    rz::ShowMessageBox(QStringLiteral("No se pueden recuperar las notas del diario de "
-                                      "recuperaci\u00F3n; se intentar\u00E1 de nuevo en el "
-                                      "pr\u00F3ximo inicio:\n") +
-                           rz::ErrorText(e),
-                       rz::MessageType::Warning);
-  }
+  RecoverLastRun(state);
   rz::TFormMain formMain(state);
 
   QObject::connect(&terminationSignals, &rz::TerminationSignals::terminationRequested, &formMain,

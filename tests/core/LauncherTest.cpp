@@ -92,6 +92,13 @@ TEST(FavouritesListTest, LargeOrOddFilesLoadWithoutHarm) {
   EXPECT_EQ(list[10000].path, std::string("\x80\x00", 2));
 }
 
+TEST(FavouritesListTest, AListFarTooLargeIsRefusedUnread) {
+  test::TempDir dir;
+  WriteBytes(dir.File("l.fol"), "Uno|/a\r\n");
+  std::filesystem::resize_file(dir.File("l.fol"), std::uintmax_t{1} << 30);  // sparse
+  EXPECT_THROW(LoadFavourites(dir.File("l.fol")), EReadError);
+}
+
 TEST(FavouritesGridTest, AGridGrowsByTwentyOnlyWhenTheEntriesDoNotFit) {
   EXPECT_EQ(GridRowsFor(50, kGridRows), 70);
   EXPECT_EQ(GridRowsFor(49, kGridRows), 50);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "core/errors/Errors.h"
@@ -8,6 +10,7 @@
 #include "core/notes/NotesJournal.h"
 #include "core/profile/FilesIni.h"
 #include "support/FailingWrites.h"
+#include "support/OddFiles.h"
 #include "support/ScopedDateSettings.h"
 #include "support/TempDir.h"
 
@@ -134,6 +137,55 @@ TEST_F(NotesJournalTest, AnUnreadableNotesFileKeepsTheJournal) {
   journal.AppendBytes(journal.NoteFrame("A", Typed("typed")));
   EXPECT_ANY_THROW(Journal().Replay());
   EXPECT_TRUE(std::filesystem::exists(journal.FileName()));
+}
+
+// A pipe in the journal's place held the start (and the writer's appends)
+// until a writer (a reader) came; a device was read without end.
+TEST_F(NotesJournalTest, APipeOrADeviceInTheJournalsPlaceIsToldAndLeftAsItIs) {
+  WriteBytes(NotesFile(), "[A]\r\nDATOS0=old\r\n");
+  for (const test::OddFile& c : test::OddFiles()) {
+    SCOPED_TRACE(c.name);
+    if (c.needsRoot && ::geteuid() != 0) continue;
+    NotesJournal journal = Journal();
+    ASSERT_EQ(c.make(journal.FileName()), 0) << std::strerror(errno);
+    const auto before = test::KindAt(journal.FileName());
+    try {
+      journal.Replay();
+      ADD_FAILURE() << "replayed";
+    } catch (const EReadError& e) {
+      EXPECT_NE(e.Reason().find("no es un archivo normal"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(journal.AppendBytes(journal.NoteFrame("A", Typed("typed"))), EWriteError);
+    journal.Remove();
+    EXPECT_EQ(test::KindAt(journal.FileName()), before);
+    std::filesystem::remove(journal.FileName());
+  }
+  EXPECT_EQ(Text("A"), "old");
+}
+
+// A journal far larger than compacting ever leaves (1 GiB, sparse) took the
+// start seconds and a gigabyte; it is set aside under a name of its own.
+TEST_F(NotesJournalTest, AJournalFarTooLargeIsSetAsideNeverDeleted) {
+  WriteBytes(NotesFile(), "[A]\r\nDATOS0=old\r\n");
+  NotesJournal journal = Journal();
+  const auto makeHuge = [&] {
+    journal.AppendBytes(journal.NoteFrame("A", Typed("typed")));
+    std::filesystem::resize_file(journal.FileName(), std::uintmax_t{1} << 30);
+  };
+  makeHuge();
+  EXPECT_THROW(journal.Replay(), EReadError);  // reading it is refused, however asked
+  EXPECT_EQ(journal.SetAsideIfTooLarge(), journal.FileName() + ".apartado-1");
+  makeHuge();
+  EXPECT_EQ(journal.SetAsideIfTooLarge(), journal.FileName() + ".apartado-2");
+  for (const char* aside : {".apartado-1", ".apartado-2"})
+    EXPECT_EQ(std::filesystem::file_size(journal.FileName() + aside), std::uintmax_t{1} << 30);
+  EXPECT_FALSE(std::filesystem::exists(journal.FileName()));
+  EXPECT_EQ(Text("A"), "old");
+
+  journal.AppendBytes(journal.NoteFrame("A", Typed("typed")));  // an ordinary one stays
+  EXPECT_EQ(journal.SetAsideIfTooLarge(), std::nullopt);
+  EXPECT_EQ(journal.Replay(), 1u);
+  EXPECT_EQ(Text("A"), "typed");
 }
 
 TEST_F(NotesJournalTest, ALongSessionKeepsOnlyTheLastEntriesOnDisk) {

@@ -14,6 +14,7 @@
 #include "core/profile/ProfileFile.h"
 #include "core/text/Cp1252.h"
 #include "support/FailingWrites.h"
+#include "support/OddFiles.h"
 #include "support/TempDir.h"
 
 namespace rz {
@@ -316,6 +317,27 @@ TEST(ProfileFile, AFileThatMakesNoSenseIsNeverWritten) {
     EXPECT_TRUE(file.ReadProblem().has_value());
     EXPECT_THROW(file.WriteValue("A", "X", "2"), EWriteError);
     EXPECT_EQ(ReadBytes(name), "[A]\r\nX=1\r\n");
+  }
+}
+
+// Something in a data file's place that is no file: a pipe blocked the start
+// until a writer came, a device was read without end or written over.
+TEST(ProfileFile, APipeOrADeviceInTheFilesPlaceIsNeverReadNorWritten) {
+  for (const test::OddFile& c : test::OddFiles()) {
+    SCOPED_TRACE(c.name);
+    if (c.needsRoot && ::geteuid() != 0) continue;
+    TempDir dir;
+    const std::string name = dir.File("n.INI");
+    ASSERT_EQ(c.make(name), 0) << std::strerror(errno);
+    const auto before = test::KindAt(name);
+    ProfileFile file(name);
+    const std::optional<EReadError> problem = file.ReadProblem();
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_NE(problem->Reason().find("no es un archivo normal"), std::string::npos)
+        << problem->Reason();
+    EXPECT_EQ(file.ReadValue("A", "X", "def"), "def");
+    EXPECT_THROW(file.WriteValue("A", "X", "1"), EWriteError);
+    EXPECT_EQ(test::KindAt(name), before);
   }
 }
 

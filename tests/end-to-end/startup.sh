@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: it starts with its toolbar where the options
-# say, refuses a second instance with the warning, and saves on SIGTERM.
+# say, refuses a second instance with the warning, and saves on SIGTERM, also
+# while a box of the start waits for an answer.
 source "$(dirname "$0")/lib/desktop.sh"
 prepare_program "$1"
 printf '[POSICION]\r\nPOSX=200\r\nPOSY=150\r\n' > "$work/rezur.OPC"
@@ -36,4 +37,15 @@ xdotool mousemove 210 155 mousedown 1 mousemove 310 255 mouseup 1
 wait_until 60 "the dragged toolbar at 300,250" window_at "$toolbar" 300 250
 terminate_program "$first"
 grep -q $'POSX=300\r' "$work/rezur.OPC" || fail "position not saved: $(cat -A "$work/rezur.OPC")"
+
+# A journal the start cannot recover is told in a box; SIGTERM while nobody
+# answers it still runs the final close, which saves the position.
+mkdir "$work/.rezur.INI.journal"
+printf '[POSICION]\r\nPOSX=200\r\nPOSY=150\r\n' > "$work/rezur.OPC"
+"$work/rezur" &
+boxed=$!
+wait_until 60 "the start's box about the journal" visible_window '^Warning$' >/dev/null
+sed -i 's/POSX=200/POSX=201/' "$work/rezur.OPC"  # the final close writes 200 back
+terminate_program "$boxed"
+grep -q $'POSX=200\r' "$work/rezur.OPC" || fail "no final close: $(cat -A "$work/rezur.OPC")"
 echo "startup: ok"

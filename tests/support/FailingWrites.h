@@ -1,6 +1,6 @@
 #pragma once
 // While one lives, every file this process writes fails once it would grow
-// past a few bytes, as on a full disk.
+// past a few bytes (or past largest), as on a full disk.
 #include <sys/resource.h>
 
 #include <csignal>
@@ -9,11 +9,11 @@ namespace rz::test {
 
 class FailingWrites {
  public:
-  FailingWrites() {
+  explicit FailingWrites(rlim_t largest = 64) {
     getrlimit(RLIMIT_FSIZE, &old_);
     previous_ = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit tiny = old_;
-    tiny.rlim_cur = 64;
+    tiny.rlim_cur = largest;
     setrlimit(RLIMIT_FSIZE, &tiny);
   }
   ~FailingWrites() {

@@ -19,6 +19,7 @@
 
 #include "core/dates/Clock.h"
 #include "core/dates/DateFormat.h"
+#include "core/notes/NotesJournal.h"
 #include "core/profile/FilesIni.h"
 #include "core/profile/ProfileFile.h"
 #include "support/Children.h"
@@ -26,6 +27,7 @@
 #include "support/FailingWrites.h"
 #include "support/MissingGlyph.h"
 #include "support/MouseEvents.h"
+#include "support/NoteEditor.h"
 #include "support/ScopedDateSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "support/StoredNotes.h"
@@ -672,6 +674,25 @@ TEST_F(FormMainTest, AFailedFinalSaveIsReportedAndTheRunEndsAsAFailure) {
   }
   EXPECT_FALSE(f.SavedAtClose());
   EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "uno");
+}
+
+// Typing the journal has not been handed yet is handed over before the notes
+// are destroyed: when the final save then fails, the next start brings it back.
+TEST_F(FormMainTest, TypingNotYetJournaledSurvivesAFailedFinalClose) {
+  WriteBytes(NotesFile(), Note("A", "DATOS0=uno\r\nTITULO=" + std::string(20000, 'x') + "\r\n"));
+  TFormMain& f = Start();
+  QPlainTextEdit* editor = test::NoteEditor(Notes()[0]);
+  ASSERT_NE(editor, nullptr);
+  editor->moveCursor(QTextCursor::End);
+  QTest::keyClicks(editor, QStringLiteral(" dos"));
+  {
+    test::FailingWrites full(8192);  // too small for the notes file, enough for the journal
+    f.EndSession();
+  }
+  ASSERT_FALSE(f.SavedAtClose());
+  ASSERT_EQ(ProfileFile(NotesFile()).ReadValue("A", "DATOS0"), "uno");
+  NotesJournal(Base()).Replay();
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "DATOS0"), "uno dos");
 }
 
 // A section without a name is no note: taken for a new one, it added a note

@@ -51,8 +51,9 @@ std::string FormatFavourites(const FavouritesList& list) {
 
 FavouritesList LoadFavourites(const std::string& fileName) {
   std::string bytes;
-  const int error = ReadWholeFile(fileName, bytes);
+  const int error = ReadWholeFile(fileName, bytes, kLargestFavouritesFile);
   if (error == ENOENT) return {};
+  if (error == EFBIG) throw EReadError(fileName, "es demasiado grande para una lista de favoritos");
   if (error != 0) throw EReadError(fileName, SystemMessage(error));
   return ParseFavourites(bytes);
 }

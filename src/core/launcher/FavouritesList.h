@@ -2,6 +2,7 @@
 // The favourite folders and favourite programs: ordered (alias, path) entries
 // kept beside the program as <base>.fol and <base>.ese, one "alias|path" line
 // per entry in Windows-1252, lines ended by CR LF.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,12 @@ FavouriteEntry ParseFavouriteLine(std::string_view line);
 FavouritesList ParseFavourites(std::string_view bytes);
 std::string FormatFavourites(const FavouritesList& list);
 
+// A list is a few kilobytes: one of a gigabyte (a sparse file) took the
+// interface thread half a minute to read and is refused unread.
+inline constexpr std::uint64_t kLargestFavouritesFile = 16 * 1024 * 1024;
+
 // An empty list when the file does not exist; throws EReadError when it
-// exists but cannot be read.
+// exists but cannot be read, or is larger than kLargestFavouritesFile.
 FavouritesList LoadFavourites(const std::string& fileName);
 // Replaces the file whole; throws EWriteError and leaves the old one intact.
 void SaveFavourites(const std::string& fileName, const FavouritesList& list);

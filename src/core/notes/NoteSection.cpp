@@ -6,7 +6,9 @@
 
 #include "core/dates/Clock.h"
 #include "core/dates/DateFormat.h"
+#include "core/notes/TextKeyCheck.h"
 #include "core/options/FontText.h"
+#include "core/password/PasswordState.h"
 #include "core/profile/FilesIni.h"
 #include "core/scramble/Scramble.h"
 #include "core/text/Convert.h"
@@ -51,12 +53,12 @@ std::string TodayTitle() { return FormatDateTime(kTitleDatePattern, Today()); }
 }  // namespace
 
 void EncryptNoteLines(Lines& lines, std::uint16_t password) {
-  if (password == 0) return;
+  if (password == 0 || password == kUnknownPassword) return;
   for (std::string& line : lines) line = EncryptToHex(line, password, InnerKey);
 }
 
 void DecryptNoteLines(Lines& lines, std::uint16_t password) {
-  if (password == 0) return;
+  if (password == 0 || password == kUnknownPassword) return;
   for (std::string& line : lines) line = DecryptFromHex(line, password);
 }
 
@@ -209,6 +211,13 @@ void NoteSection::RescrambleText(const NoteData& data, std::uint16_t password) {
   changedSteps_ &= static_cast<std::uint16_t>(~Bit(NoteStep::Text));
 }
 
+std::optional<std::uint16_t> NoteSection::StoredTextKey() const {
+  if (noteId_.empty() || !IsEncrypted()) return std::nullopt;
+  std::string stored;
+  ReadIniText(basePath_, noteId_, kTextPrefix, extension_, stored);
+  return CheckedTextKey(ReadKey(kTextKeyCheckKey), stored);
+}
+
 void NoteSection::SaveChanges(const NoteData& data, std::uint16_t password) {
   const SavedValues values = PendingValues(data, password);
   if (values.empty()) return;
@@ -240,7 +249,15 @@ NoteSection::SavedValues NoteSection::StepValues(const NoteData& data, std::uint
     values.emplace_back(std::string(key), std::move(value));
   };
   const SectionStep steps[] = {
-      {NoteStep::Text, kTextPrefix, [&] { put(kTextPrefix, StoredText(data, password)); }},
+      {NoteStep::Text, kTextPrefix,
+       [&] {
+         std::string stored = StoredText(data, password);
+         std::string check = IsEncrypted() && password != kUnknownPassword
+                                 ? TextKeyCheck(password, stored)
+                                 : std::string();
+         put(kTextPrefix, std::move(stored));
+         if (!check.empty()) put(kTextKeyCheckKey, std::move(check));
+       }},
       {NoteStep::Alarm, "ALARMA",
        [&] { put("ALARMA", data.alarmTime != 0 ? DateTimeToStr(data.alarmTime) : "0"); }},
       {NoteStep::Position, "POSX",

@@ -19,7 +19,8 @@
 namespace rz {
 
 // The lines of a note marked encrypted, scrambled under the access password
-// (each line on its own, as hexadecimal text); with password 0 they stay as they are.
+// (each line on its own, as hexadecimal text); with password 0 (or
+// kUnknownPassword, see PasswordState) they stay as they are.
 void EncryptNoteLines(std::vector<std::string>& lines, std::uint16_t password);
 // Throws EConvertError for a line that is not hexadecimal text.
 void DecryptNoteLines(std::vector<std::string>& lines, std::uint16_t password);
@@ -86,6 +87,9 @@ class NoteSection {
   // replacement (or part of the batch that runs); a text that did not load
   // stays as stored. Throws EWriteError.
   void RescrambleText(const NoteData& data, std::uint16_t password);
+  // The password the stored text of an encrypted note is under, as its check
+  // tells (TextKeyCheck); nothing for a note without one.
+  std::optional<std::uint16_t> StoredTextKey() const;
 
   // FECHAPOSIT at once (a date assigned from the calendar); throws EWriteError.
   // The date step is saved from now on, so a failed write is retried at close.

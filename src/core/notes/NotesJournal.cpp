@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +12,8 @@
 #include "core/errors/Errors.h"
 #include "core/profile/FilesIni.h"
 #include "core/profile/ProfileFile.h"
+#include "core/profile/WholeFile.h"
+#include "core/text/Crc32.h"
 
 namespace rz {
 namespace {
@@ -22,21 +23,10 @@ constexpr std::size_t kHeaderSize = 12;  // mark, payload length, checksum
 // A journal that grew past this and holds mostly superseded entries is
 // written anew with the last entry of each note.
 constexpr std::uint64_t kCompactAfterBytes = 1 << 20;
-
-std::uint32_t Crc32(std::string_view bytes) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (const unsigned char byte : bytes) crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFFu;
-}
+// Compacting keeps a journal within a few times what its notes hold: one far
+// larger is no journal of ours, and reading it would cost the start seconds
+// and gigabytes. Allowed: this, plus eight times the notes file.
+constexpr std::uint64_t kJournalAllowance = 64 << 20;
 
 void PutU32(std::string& out, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -139,13 +129,18 @@ void WriteAll(int fd, std::string_view bytes, const std::string& fileName) {
 // What a nearly full disk took before refusing the rest is taken back: reading
 // stops at a torn entry, so every entry appended after it would be lost.
 void WriteDurably(const std::string& fileName, std::string_view bytes, int openFlags) {
-  const int fd = ::open(fileName.c_str(), openFlags | O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) throw EWriteError(fileName, SystemReason(errno));
+  // A pipe in the journal's place would hold the open until a reader comes.
+  const int fd = ::open(fileName.c_str(),
+                        openFlags | O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
+  if (fd < 0)
+    throw EWriteError(fileName,
+                      errno == ENXIO ? SystemMessage(kNotRegularFile) : SystemReason(errno));
   struct stat before {};
-  if (::fstat(fd, &before) != 0) {
-    const int error = errno;
+  const int refusal =
+      ::fstat(fd, &before) != 0 ? errno : (S_ISREG(before.st_mode) ? 0 : kNotRegularFile);
+  if (refusal != 0) {
     ::close(fd);
-    throw EWriteError(fileName, SystemReason(error));
+    throw EWriteError(fileName, SystemMessage(refusal));
   }
   try {
     WriteAll(fd, bytes, fileName);
@@ -159,31 +154,21 @@ void WriteDurably(const std::string& fileName, std::string_view bytes, int openF
   ::close(fd);
 }
 
-std::string ReadFileBytes(const std::string& fileName, bool& exists) {
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  exists = fd >= 0 || errno != ENOENT;
-  if (fd < 0) {
-    if (exists) throw EWriteError(fileName, SystemReason(errno));
-    return {};
-  }
+std::string ReadFileBytes(const std::string& fileName, bool& exists,
+                          std::uint64_t largest = UINT64_MAX) {
   std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int error = errno;
-      ::close(fd);
-      throw EWriteError(fileName, SystemReason(error));
-    }
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
+  const int error = ReadWholeFile(fileName, bytes, largest);
+  exists = error != ENOENT;
+  if (error == EFBIG)
+    throw EReadError(fileName, "es demasiado grande para un diario de recuperación");
+  if (error != 0 && exists) throw EReadError(fileName, SystemMessage(error));
   return bytes;
 }
 
+// Only a file of ours goes: a pipe or a device in its place is left as it is.
 void RemoveFile(const std::string& fileName) {
+  struct stat st {};
+  if (::stat(fileName.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return;
   if (::unlink(fileName.c_str()) != 0) {
     if (errno == ENOENT) return;
     throw EWriteError(fileName, SystemReason(errno));
@@ -277,10 +262,34 @@ void NotesJournal::AppendBytes(const std::string& bytes) {
   appendedBytes_ = compact.size();
 }
 
+std::uint64_t NotesJournal::LargestJournal() const {
+  struct stat notes {};
+  const std::string notesFile = IniFileName(basePath_, extension_);
+  const bool regular = ::stat(notesFile.c_str(), &notes) == 0 && S_ISREG(notes.st_mode);
+  return kJournalAllowance + (regular ? 8 * static_cast<std::uint64_t>(notes.st_size) : 0);
+}
+
+std::optional<std::string> NotesJournal::SetAsideIfTooLarge() const {
+  struct stat journal {};
+  if (::stat(fileName_.c_str(), &journal) != 0 || !S_ISREG(journal.st_mode) ||
+      static_cast<std::uint64_t>(journal.st_size) <= LargestJournal())
+    return std::nullopt;
+  for (int n = 1;; ++n) {
+    const std::string aside = fileName_ + ".apartado-" + std::to_string(n);
+    struct stat taken {};
+    if (::lstat(aside.c_str(), &taken) == 0) continue;  // an earlier one is kept too
+    if (::rename(fileName_.c_str(), aside.c_str()) != 0)
+      throw EWriteError(fileName_, SystemReason(errno));
+    SyncFolderOf(fileName_);
+    return aside;
+  }
+}
+
 std::size_t NotesJournal::Replay() {
   RemoveFile(fileName_ + ".new");
   bool exists = false;
-  const std::vector<JournalEntry> entries = Parse(ReadFileBytes(fileName_, exists));
+  const std::vector<JournalEntry> entries =
+      Parse(ReadFileBytes(fileName_, exists, LargestJournal()));
   if (!exists) return 0;
   // Entries are checked against the notes file: one that cannot be read now
   // would make every entry look stale, so the journal waits for a later start.

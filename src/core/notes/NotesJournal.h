@@ -10,6 +10,7 @@
 // like when it was written: a section saved or erased since then is newer, and
 // the entry is left out rather than written over it.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,12 +44,18 @@ class NotesJournal {
   static std::string ForgetFrame(const std::string& noteId);
   // Appends framed entries; on disk when it returns. Throws EWriteError.
   void AppendBytes(const std::string& bytes);
+  // A journal far larger than this program writes is renamed ".apartado-N"
+  // (the first N free) and never read nor deleted; returns that name, or
+  // nothing when the journal is not too large. Throws EWriteError.
+  std::optional<std::string> SetAsideIfTooLarge() const;
   // Writes the last entry of every note whose stored section is as the entry
   // found it into the notes file, in one replacement, then removes the journal.
   // Returns the number of notes written. Throws EWriteError, or EReadError when
-  // the notes file cannot be read, keeping the journal.
+  // the notes file or the journal cannot be read (one too large, or a pipe or
+  // a device in its place), keeping the journal.
   std::size_t Replay();
-  // Removes the journal; nothing when there is none. Throws EWriteError.
+  // Removes the journal; nothing when there is none, or when a pipe or a
+  // device stands in its place. Throws EWriteError.
   void Remove();
 
   // The bytes of one framed entry, and the whole entries at the start of bytes.
@@ -58,6 +65,8 @@ class NotesJournal {
   std::uint64_t SectionFingerprint(const std::string& noteId) const;
 
  private:
+  std::uint64_t LargestJournal() const;
+
   std::string basePath_;
   std::string extension_;
   std::string fileName_;

@@ -53,4 +53,24 @@ void NotesStore::SaveAsOne(const std::function<void()>& saves) const {
   WriteIniAsOne(basePath_, extension_, saves);
 }
 
+std::size_t NotesStore::RescrambleToPassword(std::uint16_t password) const {
+  std::size_t written = 0;
+  // Every start asks every note: one look at the file serves them all.
+  SaveAsOne([&] {
+    ProfileFile(NotesFileName()).ReadAsOne([&] {
+      for (std::string& id : NoteIds()) {
+        if (id.empty()) continue;
+        NoteSection section = Section(std::move(id));
+        const std::optional<std::uint16_t> key = section.StoredTextKey();
+        if (!key || *key == password) continue;
+        NoteData data;
+        if (!Ran(section.Load(data, *key), NoteStep::Text)) continue;
+        section.RescrambleText(data, password);
+        ++written;
+      }
+    });
+  });
+  return written;
+}
+
 }  // namespace rz

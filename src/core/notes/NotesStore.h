@@ -50,6 +50,12 @@ class NotesStore {
   // throws EWriteError, with every save of the batch left unwritten.
   void SaveAsOne(const std::function<void()>& saves) const;
 
+  // Writes every encrypted note whose text is stored under another password
+  // (as its key check tells: a password change ended before its record was
+  // written) under password, in one replacement; returns how many. Throws
+  // EWriteError.
+  std::size_t RescrambleToPassword(std::uint16_t password) const;
+
  private:
   std::vector<std::string> DataFileNames() const;
 

@@ -23,11 +23,11 @@ int PasswordState::DefaultRandom(int n) {
   return std::uniform_int_distribution<int>(0, n - 1)(engine);
 }
 
-std::uint16_t PasswordState::PasswordOrZero() {
+std::uint16_t PasswordState::PasswordForTexts() {
   try {
     return GetPassword();
   } catch (const EConvertError&) {
-    return 0;
+    return kUnknownPassword;
   }
 }
 

@@ -9,6 +9,9 @@
 namespace rz {
 
 inline constexpr std::uint16_t kPasswordUnread = 65000;
+// The stored record could not be read: an encrypted note's lines stay as they
+// are stored, and no check of their key is written (see TextKeyCheck).
+inline constexpr std::uint16_t kUnknownPassword = 0xFFFF;
 
 class PasswordState {
  public:
@@ -21,9 +24,9 @@ class PasswordState {
   std::uint16_t GetPassword();
   void SetPassword(std::uint16_t password);
   bool NoPassword() { return GetPassword() == 0; }
-  // The password, or 0 when the stored record cannot be read: scrambled
-  // lines then stay as they are stored, so saving them again keeps them.
-  std::uint16_t PasswordOrZero();
+  // The password, or kUnknownPassword when the stored record cannot be read:
+  // scrambled lines then stay as they are stored, so saving them again keeps them.
+  std::uint16_t PasswordForTexts();
   bool HasAccess() { return NoPassword() || accessGranted_; }
   // HasAccess, false when the stored record cannot be read: an unreadable
   // record grants nothing.

@@ -25,22 +25,38 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// Why a file opened for reading must not be read, or 0.
+int RefusalOf(int fd, std::uint64_t largest) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return errno;
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  if (!S_ISREG(st.st_mode)) return kNotRegularFile;
+  return static_cast<std::uint64_t>(st.st_size) > largest ? EFBIG : 0;
+}
+
 }  // namespace
 
-std::string SystemMessage(int error) { return std::generic_category().message(error); }
+std::string SystemMessage(int error) {
+  if (error == kNotRegularFile)
+    return "no es un archivo normal, sino una tubería, un dispositivo o un socket";
+  return std::generic_category().message(error);
+}
 
-int ReadWholeFile(const std::string& path, std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+int ReadWholeFile(const std::string& path, std::string& bytes, std::uint64_t largest) {
+  // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return errno;
+  int error = RefusalOf(fd, largest);
   char buffer[65536];
-  int error = 0;
-  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+  while (error == 0) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
     if (n < 0) {
-      if (errno == EINTR) continue;
-      error = errno;
-      break;
+      if (errno != EINTR) error = errno;
+      continue;
     }
     bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > largest) error = EFBIG;  // it grew while being read
   }
   ::close(fd);
   return error;
@@ -60,11 +76,13 @@ bool IsTempFileName(std::string_view name, std::string_view prefix) {
 int ReplaceFile(const std::string& path, const std::string& bytes) {
   const std::filesystem::path target(path);
   const std::string folder = target.parent_path().string();
+  struct stat old {};
+  const bool exists = ::stat(path.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) return S_ISDIR(old.st_mode) ? EISDIR : kNotRegularFile;
+  const mode_t mode = exists ? (old.st_mode & 07777) : 0600;
   std::string temp = folder + "/" + TempPrefix(target) + std::string(kTempSuffixLength, 'X');
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return errno;
-  struct stat old {};
-  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0600;
   int error = 0;
   if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;

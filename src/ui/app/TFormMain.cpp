@@ -98,6 +98,7 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   JCTrayIcon1->SetVisibleForm(true);
 
   QTimer::singleShot(0, this, &TFormMain::ReportUnreadableFiles);
+  QTimer::singleShot(0, this, &TFormMain::TellStartMessages);
 
   // Hints follow the user's switch in every window, windows shown later are
   // kept below the toolbar, and the strips' mouse events for dragging arrive
@@ -113,11 +114,21 @@ bool TFormMain::Dragging() const { return drag_->Dragging(); }
 // A data file that could not be read is never written in this run: the user
 // hears why, once, when the toolbar is up.
 void TFormMain::ReportUnreadableFiles() {
-  for (const EReadError& problem : state_.store.ReadProblems())
+  for (const EReadError& problem : state_.store.ReadProblems()) {
+    if (closingForGood_ || unattended_) return;  // a box closed by the final close
     ShowMessageBox(ErrorText(problem) +
                        QStringLiteral("\nRezur Zelvano sigue sin este archivo y no lo modificar"
                                       "\u00E1 durante esta sesi\u00F3n."),
                    MessageType::Error, this);
+  }
+}
+
+void TFormMain::TellStartMessages() {
+  for (const StartMessage& message : state_.startMessages) {
+    if (closingForGood_ || unattended_) return;
+    ShowMessageBox(message.text, message.type, this);
+  }
+  state_.startMessages.clear();
 }
 
 // The toolbar's own buttons act here; the others are handled by objects the
@@ -272,9 +283,12 @@ void TFormMain::closeEvent(QCloseEvent* event) {
   closingForGood_ = true;
   state_.alarmsSuspended = true;
   JCTrayIcon1->SetVisibleIcon(false);
+  // Typing not yet in the journal goes there before the notes that hold it
+  // are destroyed: should the final save fail, the next start brings it back.
+  safetyNet_->SecureNow();
   const bool notesSaved = notes_->CloseAllNotesForGood(unattended_);
   savedAtClose_ = positionSaved && notesSaved;
-  safetyNet_->FinalCloseDone(notesSaved);
+  safetyNet_->FinalCloseDone(notesSaved, unattended_);
   event->accept();
   QApplication::exit(savedAtClose_ ? 0 : 1);
 }

@@ -78,6 +78,7 @@ class TFormMain : public QWidget {
   void BtnAyudaClick();
 
   void ReportUnreadableFiles();
+  void TellStartMessages();
   void ConnectButtons();
   void ReadStartOptions();
   void HideToDesktopWithoutTray();

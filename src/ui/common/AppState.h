@@ -2,13 +2,23 @@
 // What the toolbar holds for the whole run and the note windows read: where
 // the notes are stored, the start options, the placing and alarm flags and the
 // access password. Tests build one directly, without a toolbar.
+#include <QString>
+
 #include <string>
+#include <vector>
 
 #include "core/notes/NotesStore.h"
 #include "core/options/Options.h"
 #include "core/password/PasswordState.h"
+#include "ui/common/Dialogs.h"
 
 namespace rz {
+
+// What the start has to tell before the toolbar exists.
+struct StartMessage {
+  QString text;
+  MessageType type;
+};
 
 struct AppState {
   explicit AppState(const std::string& basePath) : store(basePath), password(basePath) {}
@@ -19,6 +29,9 @@ struct AppState {
   bool alarmsSuspended = false;  // `AlarmsSuspended`
   MailSettings mail;
   PasswordState password;
+  // Told once the toolbar is up: a box shown before then would hold off the
+  // final close that a SIGTERM meanwhile asks for.
+  std::vector<StartMessage> startMessages;
 };
 
 }  // namespace rz

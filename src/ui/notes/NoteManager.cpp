@@ -141,7 +141,7 @@ void NoteManager::PlaceApart(TFormNewRezur& note) {
 // toolbar, signals and posted events waiting for seconds.
 void NoteManager::OpenStoredNotes(bool show) {
   NotePlacement placement;
-  for (LoadedNote& loaded : state_.store.LoadNotes(state_.password.PasswordOrZero())) {
+  for (LoadedNote& loaded : state_.store.LoadNotes(state_.password.PasswordForTexts())) {
     RecordUnreadable(loaded);
     const QRect stored = LoadedBounds(loaded);
     const NoteCorner placed =
@@ -414,12 +414,11 @@ bool NoteManager::SaveAsOne(bool unattended, const std::function<void()>& saves)
   }
 }
 
-void NoteManager::RescrambleEncryptedNotes() {
-  const std::uint16_t password = state_.password.PasswordOrZero();
+void NoteManager::RescrambleEncryptedNotes(std::uint16_t password) {
   state_.store.SaveAsOne([&] {
     for (ManagedNote& note : notes_) {
       if (note.window)
-        note.window->RescrambleText();
+        note.window->RescrambleText(password);
       else
         note.stored->section.RescrambleText(note.stored->data, password);
     }
@@ -433,7 +432,7 @@ void NoteManager::RescrambleEncryptedNotes() {
 bool NoteManager::CloseAllNotesForGood(bool unattended) {
   startTimer_.stop();
   startWindows_.clear();
-  const std::uint16_t password = state_.password.PasswordOrZero();
+  const std::uint16_t password = state_.password.PasswordForTexts();
   const bool saved = SaveAsOne(unattended, [&] {
     for (ManagedNote& note : notes_) {
       if (!note.window)

@@ -77,10 +77,10 @@ class NoteManager : public QObject {
   // Every note saved in one write, then every window destroyed. Unattended, a
   // failure goes to standard error instead of a box. False when the write failed.
   bool CloseAllNotesForGood(bool unattended);
-  // Every encrypted note's text written again under the current password, in
-  // one write: a changed password is the key of every note at once. Throws
-  // EWriteError, writing nothing.
-  void RescrambleEncryptedNotes();
+  // Every encrypted note's text written again under password, in one write:
+  // a changed password is the key of every note at once. Throws EWriteError,
+  // writing nothing.
+  void RescrambleEncryptedNotes(std::uint16_t password);
 
  signals:
   // The number of notes may have changed; exceptCalendar picks the hint of a new note.

@@ -82,7 +82,7 @@ void NoteSafetyNet::ReportFailure(const QString& cause) {
                  MessageType::Warning);
 }
 
-void NoteSafetyNet::FinalCloseDone(bool saved) {
+void NoteSafetyNet::FinalCloseDone(bool saved, bool unattended) {
   stopped_ = true;
   timer_.stop();
   writer_.Finish();
@@ -90,7 +90,7 @@ void NoteSafetyNet::FinalCloseDone(bool saved) {
   try {
     journal_.Remove();
   } catch (const std::exception& e) {
-    ReportFailure(ErrorText(e));
+    ReportError(ErrorText(e), unattended);
   }
 }
 

@@ -39,7 +39,8 @@ class NoteSafetyNet : public QObject {
   void SecureNow();
   // The final close has run: what was handed over is written, then after a
   // saved close no journal is left; either way nothing more is written.
-  void FinalCloseDone(bool saved);
+  // Unattended, a failure goes to standard error rather than into a box.
+  void FinalCloseDone(bool saved, bool unattended);
 
  private:
   void SecureNote(TFormNewRezur* note);

@@ -189,7 +189,7 @@ bool TFormNewRezur::LoadFromSection(const std::string& name) {
   LoadedNote note{state_.store.Section(name), NoteData{}, 0};
   note.data.color = text_->Color();
   note.data.lastUsedMark = lastUsedMark_;
-  note.steps = note.section.Load(note.data, state_.password.PasswordOrZero());
+  note.steps = note.section.Load(note.data, state_.password.PasswordForTexts());
   const bool whole = note.steps == kAllNoteSteps;
   ShowLoaded(std::move(note));
   return whole;
@@ -241,18 +241,18 @@ void TFormNewRezur::SetMemoFont(const InkFont& chosen) {
   MarkChanged(NoteStep::Font);
 }
 
-void TFormNewRezur::RescrambleText() {
-  section_.RescrambleText(CurrentData(), state_.password.PasswordOrZero());
+void TFormNewRezur::RescrambleText(std::uint16_t password) {
+  section_.RescrambleText(CurrentData(), password);
 }
 
-void TFormNewRezur::Save() { section_.Save(CurrentData(), state_.password.PasswordOrZero()); }
+void TFormNewRezur::Save() { section_.Save(CurrentData(), state_.password.PasswordForTexts()); }
 
 void TFormNewRezur::SaveChanges() {
-  section_.SaveChanges(CurrentData(), state_.password.PasswordOrZero());
+  section_.SaveChanges(CurrentData(), state_.password.PasswordForTexts());
 }
 
 NoteSection::SavedValues TFormNewRezur::PendingValues() {
-  return section_.PendingValues(CurrentData(), state_.password.PasswordOrZero());
+  return section_.PendingValues(CurrentData(), state_.password.PasswordForTexts());
 }
 
 NoteData TFormNewRezur::CurrentData() const {

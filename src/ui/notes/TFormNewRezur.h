@@ -110,8 +110,8 @@ class TFormNewRezur : public QWidget {
   void Save();
   // Writes only what changed in this run since the last load or save.
   void SaveChanges();
-  // An encrypted note's text written at once under the current password.
-  void RescrambleText();
+  // An encrypted note's text written at once under password.
+  void RescrambleText(std::uint16_t password);
   // Erases the section and tells the owner, which destroys the window. A
   // failure is shown and the note stays, still saving itself, rather than
   // vanishing now and coming back at the next start.

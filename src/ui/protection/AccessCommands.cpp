@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "core/errors/Errors.h"
+#include "core/password/PasswordChange.h"
 #include "core/text/Utiles.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
@@ -138,21 +139,12 @@ void AccessCommands::PasswordChosen(const PasswordAnswer& answer) {
 }
 
 // The encrypted notes are written under the new password at once, so that
-// the stored password always opens them. When they cannot be written, the
-// old password goes back, since the notes are still stored under it.
+// the stored password always opens them, whatever moment a kill lands.
 bool AccessCommands::StorePassword(int password) {
-  const std::uint16_t old = state_.password.GetPassword();
   try {
-    state_.password.SetPassword(static_cast<std::uint16_t>(password));
+    rz::ChangePassword(state_.password, static_cast<std::uint16_t>(password),
+                       [this](std::uint16_t key) { notes_.RescrambleEncryptedNotes(key); });
   } catch (const EWriteError& error) {
-    ShowMessageBox(ErrorText(error), MessageType::Error, &toolbar_);
-    return false;
-  }
-  if (old == password) return true;
-  try {
-    notes_.RescrambleEncryptedNotes();
-  } catch (const EWriteError& error) {
-    state_.password.SetPassword(old);
     ShowMessageBox(ErrorText(error) + QStringLiteral("\nLa password no ha cambiado."),
                    MessageType::Error, &toolbar_);
     return false;
