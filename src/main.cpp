@@ -7,7 +7,6 @@
 
 #include "core/dates/DateSettings.h"
 #include "core/dates/Utildate.h"
-#include "core/notes/NotesJournal.h"
 #include "platform/DataLocation.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
@@ -51,11 +50,20 @@ int main(int argc, char** argv) {
         rz::MessageType::Warning);
   const rz::AppPaths paths = rz::LocateDataFiles();
   rz::AppState state(paths.BasePath());
+  // Another session may run the program from the same folder (a network share,
+  // a USB stick): both go on, each saving only what it changed.
+  for (const rz::CopyOwner& other : state.copy.OtherCopies())
+    rz::ShowMessageBox(
+        QStringLiteral("Otra copia de Rezur Zelvano est\u00E1 usando estas mismas notas en el "
+                       "equipo \"%1\" (proceso %2).\nCada copia guarda lo que cambia; si las dos "
+                       "cambian lo mismo de una nota, queda lo \u00FAltimo que se guarde.")
+            .arg(QString::fromStdString(other.host), QString::fromStdString(other.process)),
+        rz::MessageType::Warning);
   state.store.RemoveLeftoverTempFiles();
   // What the notes held when the last run ended without a close goes back
   // into the notes file before any note is read from it.
   try {
-    rz::NotesJournal(state.store.BasePath()).Replay();
+    state.copy.RecoverEndedCopies();
   } catch (const std::exception& e) {
     rz::ShowMessageBox(QStringLiteral("No se pueden recuperar las notas del diario de "
                                       "recuperaci\u00F3n; se intentar\u00E1 de nuevo en el "
@@ -69,5 +77,7 @@ int main(int argc, char** argv) {
                    &rz::TFormMain::EndSession);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &formMain,
                    [&formMain](QSessionManager&) { formMain.EndSession(); });
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  if (status == 0) state.copy.Release();  // everything saved, the journal gone
+  return status;
 }

@@ -4,6 +4,7 @@
 // access password. Tests build one directly, without a toolbar.
 #include <string>
 
+#include "core/notes/CopyLock.h"
 #include "core/notes/NotesStore.h"
 #include "core/options/Options.h"
 #include "core/password/PasswordState.h"
@@ -11,9 +12,11 @@
 namespace rz {
 
 struct AppState {
-  explicit AppState(const std::string& basePath) : store(basePath), password(basePath) {}
+  explicit AppState(const std::string& basePath)
+      : store(basePath), copy(basePath), password(basePath) {}
 
   NotesStore store;      // the notes file and the options file
+  CopyLock copy;         // this copy among those on the same notes file, and its journal
   StartOptions options;  // `OpenAtStart`, `NoteButtonsVisible`, `EdgeAttraction`, `EdgeMargin`, ...
   bool placingNewNote = false;   // `PlacingNewNote`
   bool alarmsSuspended = false;  // `AlarmsSuspended`
