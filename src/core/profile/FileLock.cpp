@@ -34,7 +34,11 @@ FileLock FileLock::TryExisting(const std::string& path) {
   FileLock lock;
   // Without blocking: a FIFO of that name must not hold up the start.
   const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return lock;
+  if (fd < 0) {
+    // One that cannot be opened may have a live holder: it is taken for held.
+    lock.busy_ = errno != ENOENT;
+    return lock;
+  }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);

@@ -17,7 +17,8 @@ class FileLock {
   // no lock file can be made (a folder that cannot be written) nothing is
   // held and the caller goes on: no other copy could write there either.
   static FileLock Wait(const std::string& path);
-  // Locks path when it is a regular file that no live process holds.
+  // Locks path when it is a regular file that no live process holds; one
+  // that exists but cannot be opened counts as held.
   static FileLock TryExisting(const std::string& path);
 
   FileLock(FileLock&& other) noexcept;
