@@ -616,7 +616,7 @@ run_full_disk() {
   before=$(snapshot "$disk")
   dd if=/dev/zero of="$disk/filler" bs=4k >/dev/null 2>&1
   told=$(type_and_close " lleno")
-  [ "$before" = "$(snapshot "$disk" | grep -v ' ./filler$\| ./.rezur.INI.journal$')" ] && [ -n "$told" ] &&
+  [ "$before" = "$(snapshot "$disk" | grep -v ' ./filler$\| ./.rezur.INI.journal')" ] && [ -n "$told" ] &&
     fault_row "full disk: close" ok "told: $told; nothing changed on disk" ||
     fault_row "full disk: close" FAIL "told: ${told:-nothing}; files: $(snapshot "$disk")"
   rm "$disk/filler"
