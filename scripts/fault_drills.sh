@@ -6,6 +6,7 @@
 #
 #   scripts/fault_drills.sh BUILD_DIR [KILLS]
 #   DRILLS="bad faults" scripts/fault_drills.sh BUILD_DIR   (some of them)
+#   DRILLS=copies COPIES_TRIES=20 ...   (two copies, 20 tries per ending)
 #   BAD_CASES="10MB-line" DRILL_START_LIMIT=300 ...   (some bad files, waiting longer)
 #
 # 1. kill -9 at random moments while the program saves (closing notes,
@@ -23,6 +24,9 @@
 # 5. kill -9 during a password change, the moment its first file is replaced
 #    or at a random moment: the next start finds every encrypted note opening
 #    under the stored password (PASSWORD_TRIES, 30 by default).
+# 6. Two copies on one folder, each with its own runtime folder: the second is
+#    told of the first; they end in every order, at once, or one is killed;
+#    neither loses what was typed into it.
 set -uo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR [KILLS]" >&2; exit 2; }
 build=$(cd "$1" && pwd)
@@ -591,7 +595,8 @@ fault_row() { fault_rows+=("$(printf '%-22s %-5s %s' "$1" "$2" "$3")"); [ "$2" =
 # Every data file of folder $1 with its checksum.
 snapshot() {
   (cd "$1" && find . \( -path ./runtime -o -path ./.cache -o -path ./.local -o -path ./.config \) \
-    -prune -o -type f ! -name rezur ! -name stderr.log -print0 | sort -z | xargs -0 -r sha1sum)
+    -prune -o -type f ! -name rezur ! -name stderr.log ! -name '.rezur.*.lock' \
+    ! -name '.rezur.INI.copy.*' -print0 | sort -z | xargs -0 -r sha1sum)
 }
 
 # Types into the note at 100,150 and closes it; prints what the user is told.
@@ -617,7 +622,7 @@ run_full_disk() {
   before=$(snapshot "$disk")
   dd if=/dev/zero of="$disk/filler" bs=4k >/dev/null 2>&1
   told=$(type_and_close " lleno")
-  [ "$before" = "$(snapshot "$disk" | grep -v ' ./filler$\| ./.rezur.INI.journal$')" ] && [ -n "$told" ] &&
+  [ "$before" = "$(snapshot "$disk" | grep -v ' ./filler$\| ./.rezur.INI.journal')" ] && [ -n "$told" ] &&
     fault_row "full disk: close" ok "told: $told; nothing changed on disk" ||
     fault_row "full disk: close" FAIL "told: ${told:-nothing}; files: $(snapshot "$disk")"
   rm "$disk/filler"
@@ -959,9 +964,139 @@ print_password_table() {
   echo "  notes lost: $pw_lost; mean start after the kill: $((pw_tries ? pw_start_total / pw_tries : 0)) ms; starts that told of a half-done change: $pw_told"
 }
 
+# ---------------------------------------------------------------------------
+# 6. Two copies on one folder
+# ---------------------------------------------------------------------------
+
+# Two sessions sharing the program folder, each with a runtime folder of its
+# own: copy 1 and copy 2 type into different notes, then end in one of the
+# ways below; after every try each copy's typing must be in the notes file,
+# no journal and no copy's lock may be left. A killed copy's typing comes back
+# at the next start of either copy. Figures: ms from launch to the notes shown
+# (copy 1 alone; copy 2 until its warning about copy 1; the start after a kill,
+# which replays the killed copy's journal).
+copies_endings=${COPIES_ENDINGS:-"1-then-2 2-then-1 both-at-once kill-1 kill-2"}
+declare -A copies_tries copies_lost copies_restart_ms
+copies_start1_ms=0 copies_warn_ms=0 copies_starts=0
+
+copy_notes() { xdotool search --all --onlyvisible --pid "$1" --name '^Rezur$' 2>/dev/null | wc -l; }
+# Starts copy $2 of folder $1 and waits for its $3 notes (answering the
+# warning about the other copy on the way); sets cpid[$2], copy_ms and warn_ms.
+launch_copy() {
+  local dir=$1 n=$2 count=$3 t0 deadline box
+  t0=$(now_ms) warn_ms=-1 copy_ms=-1
+  mkdir -p -m 700 "$dir/runtime$n"
+  XDG_RUNTIME_DIR="$dir/runtime$n" "$dir/rezur" 2>>"$work/copies$n.stderr" &
+  cpid[$n]=$!
+  disown  # no kill is reported on the terminal
+  deadline=$((SECONDS + 60))
+  until [ "$(copy_notes "${cpid[$n]}")" -ge "$count" ]; do
+    box=$(xdotool search --all --onlyvisible --pid "${cpid[$n]}" --name '^Warning$' 2>/dev/null | head -1)
+    if [ -n "$box" ]; then
+      [ "$warn_ms" = -1 ] && warn_ms=$(($(now_ms) - t0))
+      xdotool windowfocus "$box" key Return 2>/dev/null
+    fi
+    kill -0 "${cpid[$n]}" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.02
+  done
+  copy_ms=$(($(now_ms) - t0))
+}
+# Types word $3 into the note of copy $1 standing at corner $2 ("x,y"), raised
+# above the other copy's note at the same place.
+type_into_copy() {
+  local note X Y WIDTH HEIGHT SCREEN WINDOW
+  for note in $(xdotool search --all --onlyvisible --pid "${cpid[$1]}" --name '^Rezur$' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$note")"
+    [ "$X,$Y" = "$2" ] || continue
+    xdotool windowraise "$note" mousemove $((X + 80)) $((Y + 90)) click 1 key ctrl+End \
+      type --delay 15 "$3" 2>/dev/null
+    return 0
+  done
+  return 1
+}
+copy_ended() {
+  local deadline=$((SECONDS + 120))
+  while kill -0 "$1" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.02; done
+}
+
+# One try: ending $2 in folder $1, try number $3.
+copies_try() {
+  local dir=$1 ending=$2 try=$3 corners word1 word2 restart=-1 leftovers missing=0 word
+  write_grid "$dir/rezur.INI" 6 3 120 100 260 260 200 200 0
+  mapfile -t corners < <(python3 -c 'import random
+for c in random.sample(range(6), 2): print(f"{120 + c % 3 * 260},{100 + c // 3 * 260}")')
+  word1=" uno$try" word2=" dos$try"
+  declare -gA cpid=()
+  launch_copy "$dir" 1 6 || { note_failure "copies $ending try $try: copy 1 does not start"; return; }
+  copies_start1_ms=$((copies_start1_ms + copy_ms))
+  launch_copy "$dir" 2 6 || { note_failure "copies $ending try $try: copy 2 does not start"; return; }
+  [ "$warn_ms" = -1 ] && note_failure "copies $ending try $try: copy 2 was not told about copy 1"
+  copies_warn_ms=$((copies_warn_ms + warn_ms)) copies_starts=$((copies_starts + 1))
+  type_into_copy 1 "${corners[0]}" "$word1" && type_into_copy 2 "${corners[1]}" "$word2" ||
+    note_failure "copies $ending try $try: a note to type into is missing"
+  # Both typings secured in the copies' own journals.
+  local deadline=$((SECONDS + 30))
+  until grep -qa "nota.*$word1" "$dir"/.rezur.INI.journal.* 2>/dev/null &&
+    grep -qa "nota.*$word2" "$dir"/.rezur.INI.journal.* 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || { note_failure "copies $ending try $try: typing not journaled"; break; }
+    sleep 0.05
+  done
+  case $ending in
+    1-then-2) kill -TERM "${cpid[1]}"; copy_ended "${cpid[1]}"; kill -TERM "${cpid[2]}"; copy_ended "${cpid[2]}" ;;
+    2-then-1) kill -TERM "${cpid[2]}"; copy_ended "${cpid[2]}"; kill -TERM "${cpid[1]}"; copy_ended "${cpid[1]}" ;;
+    both-at-once) kill -TERM "${cpid[1]}" "${cpid[2]}"; copy_ended "${cpid[1]}"; copy_ended "${cpid[2]}" ;;
+    kill-1 | kill-2)
+      local killed=${ending#kill-} other=$((3 - ${ending#kill-}))
+      kill -9 "${cpid[$killed]}"
+      copy_ended "${cpid[$killed]}"
+      kill -TERM "${cpid[$other]}"
+      copy_ended "${cpid[$other]}"
+      launch_copy "$dir" "$killed" 6 && restart=$copy_ms
+      copies_restart_ms[$ending]=$((${copies_restart_ms[$ending]:-0} + restart))
+      kill -TERM "${cpid[$killed]}"
+      copy_ended "${cpid[$killed]}"
+      ;;
+  esac
+  "$notes_tool" export "$dir/rezur.INI" --json >"$dir/export.json"
+  for word in "$word1" "$word2"; do
+    grep -q "$word" "$dir/export.json" || missing=$((missing + 1))
+  done
+  leftovers=$(find "$dir" -maxdepth 1 \( -name '.rezur.INI.journal*' -o -name '.rezur.INI.copy*' \) | wc -l)
+  copies_tries[$ending]=$((${copies_tries[$ending]:-0} + 1))
+  copies_lost[$ending]=$((${copies_lost[$ending]:-0} + missing))
+  [ "$missing" = 0 ] || note_failure "copies $ending try $try: $missing of the two typings lost"
+  [ "$leftovers" = 0 ] || note_failure "copies $ending try $try: $leftovers journals or copy locks left"
+  "$notes_tool" check "$dir/rezur.INI" >/dev/null 2>&1 || note_failure "copies $ending try $try: check fails"
+}
+
+run_two_copies() {
+  local tries=${COPIES_TRIES:-10} dir="$work/copies" try ending
+  echo "== two copies on one folder: $tries tries per ending"
+  new_folder "$dir"
+  for ending in $copies_endings; do
+    for ((try = 1; try <= tries; try++)); do copies_try "$dir" "$ending" "$try"; done
+    echo "  $ending: done"
+  done
+}
+
+print_two_copies_table() {
+  local ending
+  echo
+  echo "two copies on one folder (restart: ms to the notes at the start after a kill, which replays"
+  echo "the killed copy's journal)"
+  printf '%-13s %6s %11s %11s\n' ending tries "notes lost" "restart ms"
+  for ending in $copies_endings; do
+    local t=${copies_tries[$ending]:-0} r=${copies_restart_ms[$ending]:-}
+    printf '%-13s %6d %11d %11s\n' "$ending" "$t" "${copies_lost[$ending]:-0}" \
+      "$([ -n "$r" ] && [ "$t" -gt 0 ] && echo $((r / t)) || echo -)"
+  done
+  [ "$copies_starts" -gt 0 ] && echo "mean start: copy 1 alone $((copies_start1_ms / copies_starts)) ms;" \
+    "copy 2 told about copy 1 after $((copies_warn_ms / copies_starts)) ms"
+}
+
 drill_started=$(now_ms)
-# DRILLS picks some: "bad faults kills odd password" (the default, all of them).
-drills=" ${DRILLS:-bad faults kills odd password} "
+# DRILLS picks some: "bad faults kills odd password copies" (the default, all of them).
+drills=" ${DRILLS:-bad faults kills odd password copies} "
 if [[ $drills == *" bad "* ]]; then
   run_bad_files
   print_bad_table
@@ -984,6 +1119,10 @@ fi
 if [[ $drills == *" password "* ]]; then
   run_password_kills
   print_password_table
+fi
+if [[ $drills == *" copies "* ]]; then
+  run_two_copies
+  print_two_copies_table
 fi
 echo
 echo "all drills: $((($(now_ms) - drill_started) / 1000)) s, ${#failures[@]} faults; pictures of the boxes in $shots"

@@ -7,7 +7,6 @@
 
 #include "core/dates/DateSettings.h"
 #include "core/dates/Utildate.h"
-#include "core/notes/NotesJournal.h"
 #include "platform/DataLocation.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
@@ -19,19 +18,32 @@
 
 namespace {
 
-// What the notes held when the last run ended without a close goes back into
-// the notes file; a journal far too large is set aside instead.
-void ReplayJournal(rz::AppState& state) {
+// Another session may run the program from the same folder (a network share,
+// a USB stick): both go on, each saving only what it changed.
+void WarnOfOtherCopies(rz::AppState& state) {
+  for (const rz::CopyOwner& other : state.copy.OtherCopies())
+    state.startMessages.push_back(
+        {QStringLiteral("Otra copia de Rezur Zelvano est\u00E1 usando estas mismas notas en el "
+                        "equipo \"%1\" (proceso %2).\nCada copia guarda lo que cambia; si las dos "
+                        "cambian lo mismo de una nota, queda lo \u00FAltimo que se guarde.")
+             .arg(QString::fromStdString(other.host), QString::fromStdString(other.process)),
+         rz::MessageType::Warning});
+}
+
+// What the notes held when a run (this copy's or another's on the same folder)
+// ended without a close goes back into the notes file; a journal far too large
+// is set aside instead.
+void ReplayJournals(rz::AppState& state) {
+  const auto setAside = [&state](const std::string& journal, const std::string& aside) {
+    state.startMessages.push_back(
+        {QStringLiteral("El diario de recuperaci\u00F3n de las notas %1 es demasiado grande "
+                        "para ser de Rezur Zelvano: no se ha recuperado, y se ha apartado sin "
+                        "borrarlo como %2.")
+             .arg(QString::fromStdString(journal), QString::fromStdString(aside)),
+         rz::MessageType::Warning});
+  };
   try {
-    rz::NotesJournal journal(state.store.BasePath());
-    if (const auto aside = journal.SetAsideIfTooLarge())
-      state.startMessages.push_back(
-          {QStringLiteral("El diario de recuperaci\u00F3n de las notas %1 es demasiado grande "
-                          "para ser de Rezur Zelvano: no se ha recuperado, y se ha apartado sin "
-                          "borrarlo como %2.")
-               .arg(QString::fromStdString(journal.FileName()), QString::fromStdString(*aside)),
-           rz::MessageType::Warning});
-    journal.Replay();
+    state.copy.RecoverEndedCopies(setAside);
   } catch (const std::exception& e) {
     state.startMessages.push_back({QStringLiteral("No se pueden recuperar las notas del diario de "
                                                   "recuperaci\u00F3n; se intentar\u00E1 de nuevo "
@@ -68,7 +80,7 @@ void FinishPasswordChange(rz::AppState& state) {
 
 // What the last run left half done is set right before any note is read.
 void RecoverLastRun(rz::AppState& state) {
-  ReplayJournal(state);
+  ReplayJournals(state);
   FinishPasswordChange(state);
 }
 
@@ -108,6 +120,7 @@ int main(int argc, char** argv) {
         rz::MessageType::Warning);
   const rz::AppPaths paths = rz::LocateDataFiles();
   rz::AppState state(paths.BasePath());
+  WarnOfOtherCopies(state);
   state.store.RemoveLeftoverTempFiles();
   RecoverLastRun(state);
   rz::TFormMain formMain(state);
@@ -116,5 +129,7 @@ int main(int argc, char** argv) {
                    &rz::TFormMain::EndSession);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &formMain,
                    [&formMain](QSessionManager&) { formMain.EndSession(); });
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  if (status == 0) state.copy.Release();  // everything saved, the journal gone
+  return status;
 }

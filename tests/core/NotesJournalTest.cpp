@@ -57,9 +57,9 @@ TEST_F(NotesJournalTest, ReplayWritesTheLastEntryOfEachNoteThenRemovesTheJournal
 }
 
 TEST_F(NotesJournalTest, TornOrCorruptEndIsReadUpToTheLastWholeEntry) {
-  const std::string first = NotesJournal::Frame({JournalEntry::Kind::Note, "A", 7, Typed("one")});
+  const std::string first = NotesJournal::Frame({JournalEntry::Kind::Note, "A", 7, Typed("one"), {}});
   const std::string second =
-      NotesJournal::Frame({JournalEntry::Kind::Note, "A", 7, Typed("one two")});
+      NotesJournal::Frame({JournalEntry::Kind::Note, "A", 7, Typed("one two"), {}});
   for (std::size_t cut = 0; cut < second.size(); ++cut) {
     const auto entries = NotesJournal::Parse(first + second.substr(0, cut));
     ASSERT_EQ(entries.size(), 1u) << "cut at " << cut;
@@ -121,6 +121,22 @@ TEST_F(NotesJournalTest, ANewerSaveOrEraseWinsOverTheJournal) {
   EXPECT_EQ(Text("SAVED"), "saved later");
   EXPECT_FALSE(ProfileFile(NotesFile()).SectionExists("ERASED"));
   EXPECT_EQ(Text("OTHER"), "journaled");
+}
+
+// Another copy of the program on the same folder saved other values of the
+// note after the entry: what the entry holds that nobody saved since is
+// still written; the value saved since is newer and stays.
+TEST_F(NotesJournalTest, ValuesSavedSinceByAnotherCopyWinAndTheRestIsWritten) {
+  WriteBytes(NotesFile(), "[A]\r\nDATOS0=old\r\nTITULO=T\r\nPOSX=10\r\n");
+  NotesJournal journal = Journal();
+  journal.AppendBytes(journal.NoteFrame("A", Typed("typed here", "mine")));
+  NoteSection other(Base(), "A");
+  other.WriteValues({{"POSX", "300"}, {"TITULO", "theirs"}});
+
+  EXPECT_EQ(Journal().Replay(), 1u);
+  EXPECT_EQ(Text("A"), "typed here");
+  EXPECT_EQ(ReadIniString(Base(), "A", "TITULO", "INI"), "theirs");
+  EXPECT_EQ(ReadIniString(Base(), "A", "POSX", "INI"), "300");
 }
 
 TEST_F(NotesJournalTest, AForgottenNoteIsNotWritten) {

@@ -352,6 +352,36 @@ TEST(ProfileFile, NeverWritesStaleContentOverAnotherProgramsChange) {
   EXPECT_EQ(ReadBytes(dir.File("n.INI")), "[A]\r\nX=1\r\nFROMOUTSIDE=again\r\nY=2\r\n");
 }
 
+// Two copies of the program on one folder save at the same moment: each
+// replacement is made from a fresh read of the other's, so neither loses a
+// value, and neither takes the other's temporary file for a leftover.
+TEST(ProfileFile, TwoProcessesSavingAtOnceLoseNothing) {
+  TempDir dir;
+  const std::string name = dir.File("n.INI");
+  constexpr int kSaves = 40;
+  const auto saveAll = [&](const std::string& key) {
+    ProfileFile file(name);
+    for (int n = 0; n < kSaves; ++n) {
+      file.WriteValue("S", key + std::to_string(n), "x");
+      file.RemoveLeftoverTempFiles();
+    }
+  };
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      saveAll("CHILD");
+    } catch (...) {
+      _exit(1);
+    }
+    _exit(0);
+  }
+  EXPECT_NO_THROW(saveAll("PARENT"));
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_EQ(ProfileFile(name).ListKeys("S").size(), 2u * kSaves);
+}
+
 TEST(ProfileFile, WriteAsOneReplacesTheFileOnceAtTheEnd) {
   TempDir dir;
   ProfileFile file(dir.File("n.INI"));
@@ -395,7 +425,7 @@ TEST(ProfileFile, FullDiskLeavesTheOldFileByteIdentical) {
   EXPECT_EQ(ReadBytes(dir.Path() + "/n.INI"), "[A]\r\nX=1\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                           std::filesystem::directory_iterator()),
-            1);  // no temporary file left behind
+            2);  // no temporary file left behind: the file and the writers' lock
 }
 
 TEST(ProfileFile, ReadOnlyFolderLeavesTheOldFileByteIdentical) {
@@ -424,6 +454,7 @@ TEST(ProfileFile, RemovesOnlyItsOwnLeftoverTemporaryFiles) {
     left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
   Names expected = others;
+  expected.push_back(".n.INI.lock");  // held while it looks, as by every writer
   expected.push_back(".n.INI.folder");
   expected.push_back(".n.INI.link00");
   std::sort(expected.begin(), expected.end());

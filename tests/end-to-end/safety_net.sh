@@ -71,15 +71,20 @@ xvfb_pid=$!
 type_and_kill program killed
 type_and_kill server xgone
 
-# The next start puts the journal back into the notes file before anything else.
+# The next start puts the killed runs' journals back into the notes file
+# before anything else.
+journals() { find "$work" -maxdepth 1 -name '.rezur.INI.journal*' | grep .; }
+ended=$(journals) || fail "the killed runs left no journal"
 "$work/rezur" &
 program=$!
 wait_until 60 "the toolbar" visible_window '^Rezur Zelvano$' >/dev/null
-[ ! -e "$work/.rezur.INI.journal" ] || fail "the journal is still there after its replay"
+for journal in $ended; do
+  [ ! -e "$journal" ] || fail "$journal is still there after its replay"
+done
 for word in "start storedkilled storedxgone" newkilled newxgone; do
   grep -q "$word" <("$notes_tool" export "$work/rezur.INI" --json) ||
     fail "'$word' lost: $("$notes_tool" export "$work/rezur.INI" --json)"
 done
 terminate_program "$program"
-[ ! -e "$work/.rezur.INI.journal" ] || fail "a clean close left the journal"
+! journals || fail "a clean close left the journal"
 echo "safety_net: ok"

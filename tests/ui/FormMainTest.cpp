@@ -331,6 +331,8 @@ TEST_F(FormMainTest, CloseButtonHidesNotesSavesThemAndThePosition) {
   WriteBytes(NotesFile(),
              Note("A", "POSX=10\r\nTITULO=uno\r\n") + Note("B", "POSX=60\r\nTITULO=dos\r\n"));
   TFormMain& f = Start();
+  Notes()[0]->SetTitle(QStringLiteral("uno cambiado"));
+  Notes()[1]->SetTitle(QStringLiteral("dos cambiado"));
   Notes()[1]->hide();
   f.move(40, 30);
   test::Child<QToolButton>(&f, "BtnCerrar")->click();
@@ -338,9 +340,8 @@ TEST_F(FormMainTest, CloseButtonHidesNotesSavesThemAndThePosition) {
   EXPECT_FALSE(Notes()[0]->isVisible());
   ASSERT_EQ(Notes().size(), 2u);  // hidden, not destroyed
   EXPECT_EQ(ProfileFile(Options()).ReadValue("POSICION", "POSX"), "40");
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "COLOR"),
-            "$00DBFFFF");                                           // the visible note saved
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("B", "COLOR"), "");  // the hidden one not
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "uno cambiado");  // saved
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("B", "TITULO"), "dos");  // hidden: not
   if (!TJCTrayIcon::Available()) {  // the program must stay reachable, and say how
     EXPECT_TRUE(f.isMinimized());
     ASSERT_FALSE(dialogs.shown.isEmpty());
@@ -362,27 +363,29 @@ TEST_F(FormMainTest, TrayMenuCloseAsksAndClosesForGood) {
   EXPECT_EQ(Notes().size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(Options()));  // cancelled: not even the position
 
+  Notes()[0]->SetTitle(QStringLiteral("cambiado"));
   dialogs.answers = {true};
   test::Child<QMenu>(&f, "PopupMenu1")->actions().first()->trigger();
   EXPECT_TRUE(Notes().empty());
   EXPECT_TRUE(state->alarmsSuspended);
   EXPECT_EQ(ProfileFile(Options()).ReadValue("POSICION", "POSX"), "10");
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "uno");
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "COLOR"), "$00DBFFFF");
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "cambiado");
 }
 
 TEST_F(FormMainTest, EndOfSessionClosesWithoutAsking) {
   WriteBytes(NotesFile(), Note("A", "TITULO=uno\r\n"));
   TFormMain& f = Start();
+  Notes()[0]->SetTitle(QStringLiteral("cambiado"));
   f.EndSession();
   EXPECT_TRUE(dialogs.shown.isEmpty());
   EXPECT_TRUE(Notes().empty());
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "COLOR"), "$00DBFFFF");  // saved whole
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "cambiado");
 }
 
 TEST_F(FormMainTest, EndOfSessionWaitsForAnOpenDialogToCloseFirst) {
   WriteBytes(NotesFile(), Note("A", "TITULO=uno\r\n"));
   TFormMain& f = Start();
+  Notes()[0]->SetTitle(QStringLiteral("cambiado"));
   auto* dialog = new QDialog(Notes()[0]);  // a note's own question, still open
   dialog->setWindowModality(Qt::ApplicationModal);
   dialog->show();
@@ -392,7 +395,7 @@ TEST_F(FormMainTest, EndOfSessionWaitsForAnOpenDialogToCloseFirst) {
   EXPECT_EQ(Notes().size(), 1u);  // nothing destroyed under the dialog's feet
   QApplication::processEvents();
   EXPECT_TRUE(Notes().empty());
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "COLOR"), "$00DBFFFF");
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "cambiado");
 }
 
 TEST_F(FormMainTest, AToolbarStoredWhollyOffTheScreenStartsAtTheDefault) {
@@ -650,18 +653,20 @@ TEST_F(FormMainTest, NotesErasedOrClosedWhileTheStartShowsNotesAreSkipped) {
   EXPECT_FALSE(ProfileFile(NotesFile()).SectionExists("N0"));
 }
 
-// A note hidden all the run is never written from the copy held in memory:
-// an edit made to its section from outside meanwhile survives the final close.
-TEST_F(FormMainTest, FinalCloseKeepsOutsideEditsOfHiddenNotes) {
+// A note is never written from the copy held in memory, shown or hidden: an
+// edit made to its section from outside meanwhile survives the final close.
+TEST_F(FormMainTest, FinalCloseKeepsOutsideEditsOfShownAndHiddenNotes) {
   WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
   WriteBytes(NotesFile(),
              Note("A", "TITULO=uno\r\n") + Note("B", "TITULO=dos\r\nOPENONLYCALEN=S\r\n"));
   TFormMain& f = Start();
+  ASSERT_TRUE(Notes()[0]->isVisible());
   ASSERT_FALSE(Notes()[1]->isVisible());
+  WriteIniString(Base(), "A", "TITULO", "INI", "cambiado fuera");
   WriteIniString(Base(), "B", "TITULO", "INI", "cambiado fuera");
   f.EndSession();
+  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "cambiado fuera");
   EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("B", "TITULO"), "cambiado fuera");
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "COLOR"), "$00DBFFFF") << "open: saved whole";
 }
 
 TEST_F(FormMainTest, AFailedFinalSaveIsReportedAndTheRunEndsAsAFailure) {
@@ -691,7 +696,7 @@ TEST_F(FormMainTest, TypingNotYetJournaledSurvivesAFailedFinalClose) {
   }
   ASSERT_FALSE(f.SavedAtClose());
   ASSERT_EQ(ProfileFile(NotesFile()).ReadValue("A", "DATOS0"), "uno");
-  NotesJournal(Base()).Replay();
+  state->copy.Journal().Replay();
   EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "DATOS0"), "uno dos");
 }
 

@@ -101,11 +101,14 @@ bool NoteSection::IsEncrypted() const {
   return encripCache_ == "S";
 }
 
+// The text is stored scrambled or readable by the mark: the next save writes
+// it in its new form.
 void NoteSection::SetEncrypted(bool encrypted) {
   if (noteId_.empty()) return;
   const std::string mark = encrypted ? "S" : "N";
   WriteKey("Encrip", mark);
   encripCache_ = mark;
+  changedSteps_ |= static_cast<std::uint16_t>(savableSteps_ & Bit(NoteStep::Text));
 }
 
 std::uint16_t NoteSection::Load(NoteData& data, std::uint16_t password) {
@@ -225,9 +228,16 @@ void NoteSection::SaveChanges(const NoteData& data, std::uint16_t password) {
   changedSteps_ = 0;
 }
 
+// A section erased from the file since it was loaded (by another copy of the
+// program on the same folder) comes back whole when the user changed the note
+// here later: its changes alone would make a note of defaults around them. The
+// last-used mark moves from note to note by itself and brings nothing back.
 NoteSection::SavedValues NoteSection::PendingValues(const NoteData& data, std::uint16_t password) {
   if (noteId_.empty()) return {};
-  return StepValues(data, password, savableSteps_ & changedSteps_);
+  std::uint16_t which = savableSteps_ & changedSteps_;
+  if (which != 0 && which != savableSteps_ && !file_.SectionExists(noteId_))
+    which = (which & ~Bit(NoteStep::LastUsed)) != 0 ? savableSteps_ : std::uint16_t{0};
+  return StepValues(data, password, which);
 }
 
 void NoteSection::WriteValues(const SavedValues& values) {

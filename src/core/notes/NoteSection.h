@@ -53,8 +53,9 @@ class NoteSection {
   const std::string& NoteId() const { return noteId_; }
   // A note without a name counts as marked. The mark is read once and cached.
   bool IsEncrypted() const;
-  // Writes `Encrip` at once; throws EWriteError and keeps the old mark on failure.
-  // A note without a name writes nothing.
+  // Writes `Encrip` at once, and the text in its new form at the next save;
+  // throws EWriteError and keeps the old mark on failure. A note without a
+  // name writes nothing.
   void SetEncrypted(bool encrypted);
 
   // Fills data step by step; returns the steps that loaded (all: kAllNoteSteps).
@@ -73,8 +74,10 @@ class NoteSection {
   // the file as it was. A note loaded from the file writes only the loaded
   // steps; a note without a name writes nothing.
   void Save(const NoteData& data, std::uint16_t password);
-  // Writes only what changed since the last load or save, so a note nobody
-  // looked at never writes an old copy over an edit made from outside.
+  // Writes only what changed since the last load or save, so a note never
+  // writes an old copy of the rest over an edit made from outside (another
+  // copy of the program on the same folder); a section erased meanwhile comes
+  // back whole when the note changed.
   void SaveChanges(const NoteData& data, std::uint16_t password);
   // What SaveChanges would write now; nothing for a note without a name. Writes nothing.
   SavedValues PendingValues(const NoteData& data, std::uint16_t password);

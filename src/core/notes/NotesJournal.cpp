@@ -14,6 +14,7 @@
 #include "core/profile/ProfileFile.h"
 #include "core/profile/WholeFile.h"
 #include "core/text/Crc32.h"
+#include "core/text/Utiles.h"
 
 namespace rz {
 namespace {
@@ -72,15 +73,27 @@ class PayloadReader {
   bool ok_ = true;
 };
 
+void PutU64(std::string& out, std::uint64_t value) {
+  PutU32(out, static_cast<std::uint32_t>(value));
+  PutU32(out, static_cast<std::uint32_t>(value >> 32));
+}
+
+std::uint64_t ReadU64(PayloadReader& reader) {
+  const std::uint64_t low = reader.U32();
+  return low | static_cast<std::uint64_t>(reader.U32()) << 32;
+}
+
+// A Values entry carries a fingerprint after each value instead of one for the section.
 std::string Payload(const JournalEntry& entry) {
+  const bool perValue = entry.kind == JournalEntry::Kind::Values;
   std::string out(1, static_cast<char>(entry.kind));
   PutString(out, entry.noteId);
-  PutU32(out, static_cast<std::uint32_t>(entry.fingerprint));
-  PutU32(out, static_cast<std::uint32_t>(entry.fingerprint >> 32));
+  if (!perValue) PutU64(out, entry.fingerprint);
   PutU32(out, static_cast<std::uint32_t>(entry.values.size()));
-  for (const auto& [key, value] : entry.values) {
-    PutString(out, key);
-    PutString(out, value);
+  for (std::size_t n = 0; n < entry.values.size(); ++n) {
+    PutString(out, entry.values[n].first);
+    PutString(out, entry.values[n].second);
+    if (perValue) PutU64(out, entry.storedFingerprints.at(n));
   }
   return out;
 }
@@ -89,20 +102,43 @@ bool ParsePayload(std::string_view payload, JournalEntry& entry) {
   if (payload.empty()) return false;
   const char kind = payload[0];
   if (kind != static_cast<char>(JournalEntry::Kind::Note) &&
-      kind != static_cast<char>(JournalEntry::Kind::Forget))
+      kind != static_cast<char>(JournalEntry::Kind::Forget) &&
+      kind != static_cast<char>(JournalEntry::Kind::Values))
     return false;
   entry.kind = static_cast<JournalEntry::Kind>(kind);
+  const bool perValue = entry.kind == JournalEntry::Kind::Values;
   PayloadReader reader(payload.substr(1));
   entry.noteId = reader.String();
-  entry.fingerprint = reader.U32();
-  entry.fingerprint |= static_cast<std::uint64_t>(reader.U32()) << 32;
+  if (!perValue) entry.fingerprint = ReadU64(reader);
   const std::uint32_t count = reader.U32();
   for (std::uint32_t n = 0; n < count && reader.Ok(); ++n) {
     std::string key = reader.String();
     std::string value = reader.String();
     entry.values.emplace_back(std::move(key), std::move(value));
+    if (perValue) entry.storedFingerprints.push_back(ReadU64(reader));
   }
   return reader.Ok() && reader.AtEnd();
+}
+
+// FNV-1a, 64 bits.
+class Fingerprint {
+ public:
+  void Mix(std::string_view bytes) {
+    for (const unsigned char byte : bytes) hash_ = (hash_ ^ byte) * 1099511628211ull;
+  }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+// A key's stored form in a section's entries: "=" and its raw value (the
+// text's chunks joined), or "-" when it has none.
+std::string StoredForm(const ProfileDocument::Entries& entries, const std::string& key) {
+  if (key == kTextPrefix) return "=" + TextOfChunks(entries, kTextPrefix);
+  for (const auto& [name, value] : entries)
+    if (SameTextNoCase(name, key)) return "=" + value;
+  return "-";
 }
 
 std::string SystemReason(int error) { return std::strerror(error); }
@@ -178,10 +214,12 @@ void RemoveFile(const std::string& fileName) {
 
 }  // namespace
 
-NotesJournal::NotesJournal(std::string basePath, std::string extension)
+NotesJournal::NotesJournal(std::string basePath, std::string extension,
+                           const std::string& copyName)
     : basePath_(std::move(basePath)), extension_(std::move(extension)) {
   const std::filesystem::path notes(IniFileName(basePath_, extension_));
-  fileName_ = (notes.parent_path() / ("." + notes.filename().string() + ".journal")).string();
+  const std::string name = "." + notes.filename().string() + ".journal";
+  fileName_ = (notes.parent_path() / (copyName.empty() ? name : name + "." + copyName)).string();
 }
 
 std::string NotesJournal::Frame(const JournalEntry& entry) {
@@ -209,30 +247,55 @@ std::vector<JournalEntry> NotesJournal::Parse(std::string_view bytes) {
 }
 
 std::uint64_t NotesJournal::SectionFingerprint(const std::string& noteId) const {
-  // FNV-1a over the section's lines; an absent section differs from an empty one.
-  std::uint64_t hash = 14695981039346656037ull;
-  const auto mix = [&](std::string_view bytes) {
-    for (const unsigned char byte : bytes) hash = (hash ^ byte) * 1099511628211ull;
-  };
+  // Over the section's lines; an absent section differs from an empty one.
+  Fingerprint hash;
   const ProfileFile file(IniFileName(basePath_, extension_));
-  if (!file.Exists() || !file.SectionExists(noteId)) return hash;
-  mix("[]");
+  if (!file.Exists() || !file.SectionExists(noteId)) return hash.Value();
+  hash.Mix("[]");
   Lines lines;
   ReadIniSection(basePath_, noteId, lines, extension_);
   for (const std::string& line : lines) {
-    mix(line);
-    mix("\n");
+    hash.Mix(line);
+    hash.Mix("\n");
   }
-  return hash;
+  return hash.Value();
+}
+
+std::vector<std::uint64_t> NotesJournal::StoredFingerprints(
+    const std::string& noteId, const NoteSection::SavedValues& values) const {
+  const ProfileFile file(IniFileName(basePath_, extension_));
+  const bool stored = file.Exists() && file.SectionExists(noteId);
+  const ProfileDocument::Entries entries =
+      stored ? file.ReadSectionEntries(noteId) : ProfileDocument::Entries();
+  std::vector<std::uint64_t> fingerprints;
+  for (const auto& [key, value] : values) {
+    // An absent section differs from a present one without the key.
+    Fingerprint hash;
+    if (stored) hash.Mix("[]" + StoredForm(entries, key));
+    fingerprints.push_back(hash.Value());
+  }
+  return fingerprints;
 }
 
 std::string NotesJournal::NoteFrame(const std::string& noteId,
                                     const NoteSection::SavedValues& values) const {
-  return Frame({JournalEntry::Kind::Note, noteId, SectionFingerprint(noteId), values});
+  return Frame(
+      {JournalEntry::Kind::Values, noteId, 0, values, StoredFingerprints(noteId, values)});
+}
+
+NoteSection::SavedValues NotesJournal::StillToWrite(const JournalEntry& entry) const {
+  if (entry.kind == JournalEntry::Kind::Note)
+    return entry.fingerprint == SectionFingerprint(entry.noteId) ? entry.values
+                                                                 : NoteSection::SavedValues();
+  const std::vector<std::uint64_t> now = StoredFingerprints(entry.noteId, entry.values);
+  NoteSection::SavedValues values;
+  for (std::size_t n = 0; n < entry.values.size(); ++n)
+    if (now[n] == entry.storedFingerprints[n]) values.push_back(entry.values[n]);
+  return values;
 }
 
 std::string NotesJournal::ForgetFrame(const std::string& noteId) {
-  return Frame({JournalEntry::Kind::Forget, noteId, 0, {}});
+  return Frame({JournalEntry::Kind::Forget, noteId, 0, {}, {}});
 }
 
 void NotesJournal::AppendBytes(const std::string& bytes) {
@@ -308,9 +371,11 @@ std::size_t NotesJournal::Replay() {
   WriteIniAsOne(basePath_, extension_, [&] {
     for (const std::string& id : order) {
       const auto found = latest.find(id);
-      if (found == latest.end() || found->second->fingerprint != SectionFingerprint(id)) continue;
-      NoteSection(basePath_, id, extension_).WriteValues(found->second->values);
+      if (found == latest.end()) continue;
+      const NoteSection::SavedValues values = StillToWrite(*found->second);
       latest.erase(found);
+      if (values.empty()) continue;
+      NoteSection(basePath_, id, extension_).WriteValues(values);
       ++written;
     }
   });

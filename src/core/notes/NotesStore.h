@@ -42,8 +42,7 @@ class NotesStore {
   // The notes and options files that exist but could not be read: the program
   // goes on without them and never writes them in this run.
   std::vector<EReadError> ReadProblems() const;
-  // Temporary files that interrupted saves left beside the data files; only
-  // this program writes there while it holds its single-instance lock.
+  // Temporary files that interrupted saves left beside the data files.
   void RemoveLeftoverTempFiles() const;
 
   // The saves done inside saves reach the notes file as one replacement;

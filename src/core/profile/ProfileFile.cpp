@@ -13,6 +13,7 @@
 
 #include "core/errors/Errors.h"
 #include "core/profile/FileEncoding.h"
+#include "core/profile/FileLock.h"
 #include "core/profile/ProfileDocument.h"
 #include "core/profile/WholeFile.h"
 
@@ -60,6 +61,12 @@ void Apply(ProfileDocument& doc, const WriteOp& op) {
     doc.ReplaceKeys(replace->section, replace->keyValues);
   else
     doc.EraseSection(std::get<EraseOp>(op).section);
+}
+
+// Held while a copy of the program replaces the file: another copy on the
+// same folder would otherwise write its own read of the old file over it.
+FileLock LockForWriting(const std::filesystem::path& target) {
+  return FileLock::Wait((target.parent_path() / ("." + target.filename().string() + ".lock")).string());
 }
 
 // One parsed file shared by every ProfileFile of its path.
@@ -173,6 +180,7 @@ class CachedFile {
   }
 
   void Commit() {
+    const FileLock writing = LockForWriting(path_);
     Refresh();
     if (!problem_.empty()) {
       pending_.clear();
@@ -291,6 +299,8 @@ void ProfileFile::WriteAsOne(const std::function<void()>& writes) {
 void ProfileFile::RemoveLeftoverTempFiles() const {
   const std::filesystem::path target(fileName_);
   const std::string prefix = TempPrefix(target);
+  // A temporary file of a write under way is no leftover.
+  const FileLock writing = LockForWriting(target);
   std::error_code ec;
   std::filesystem::directory_iterator entry(target.parent_path(), ec);
   for (; !ec && entry != std::filesystem::directory_iterator(); entry.increment(ec)) {

@@ -54,14 +54,16 @@ class ProfileFile {
 
   // Runs writes as one replacement of the file: everything they wrote is on
   // disk when it returns, including when they throw. Calls may nest; the
-  // outermost one writes.
+  // outermost one writes, on a fresh read of the file taken under a lock
+  // (".NAME.lock") that every copy of the program holds while it replaces it.
   void WriteAsOne(const std::function<void()>& writes);
   // Runs reads against one look at the file on disk instead of one per value;
   // for a burst of reads that nothing else interrupts.
   void ReadAsOne(const std::function<void()>& reads) const;
 
   // Removes the temporary files that interrupted saves of this file left
-  // beside it. Only for the one running instance, which is the only writer.
+  // beside it; those of a write under way (another copy of the program on the
+  // same folder) are waited for, and are no leftovers.
   void RemoveLeftoverTempFiles() const;
 
  private:

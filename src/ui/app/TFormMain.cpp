@@ -60,7 +60,7 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   connect(notes_.get(), &NoteManager::noteCountChanged, this, &TFormMain::UpdateNoteCountHints);
   connect(notes_.get(), &NoteManager::toolbarStripColorChanged, this,
           [this](TColor color) { layout_->SetStripColor(color); });
-  safetyNet_ = new NoteSafetyNet(state_.store, *notes_, this);
+  safetyNet_ = new NoteSafetyNet(state_.copy.Journal(), *notes_, this);
 
   // One raise however many windows were shown in a turn of the event loop.
   keepAbove_ = new QTimer(this);

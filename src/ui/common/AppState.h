@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/notes/CopyLock.h"
 #include "core/notes/NotesStore.h"
 #include "core/options/Options.h"
 #include "core/password/PasswordState.h"
@@ -21,9 +22,11 @@ struct StartMessage {
 };
 
 struct AppState {
-  explicit AppState(const std::string& basePath) : store(basePath), password(basePath) {}
+  explicit AppState(const std::string& basePath)
+      : store(basePath), copy(basePath), password(basePath) {}
 
   NotesStore store;      // the notes file and the options file
+  CopyLock copy;         // this copy among those on the same notes file, and its journal
   StartOptions options;  // `OpenAtStart`, `NoteButtonsVisible`, `EdgeAttraction`, `EdgeMargin`, ...
   bool placingNewNote = false;   // `PlacingNewNote`
   bool alarmsSuspended = false;  // `AlarmsSuspended`

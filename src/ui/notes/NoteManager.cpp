@@ -425,10 +425,10 @@ void NoteManager::RescrambleEncryptedNotes(std::uint16_t password) {
   });
 }
 
-// A note on the screen is saved whole, as when it closes; any other only
-// with what changed in this run, so an edit made to its section from outside
-// meanwhile is not undone by the copy held here. A note the start had not
-// shown yet is still data and saved as such; its window is no longer built.
+// Every note is saved only with what changed in this run, so an edit made to
+// its section from outside meanwhile (another copy of the program on the same
+// folder) is not undone by the copy held here. A note the start had not shown
+// yet is still data and saved as such; its window is no longer built.
 bool NoteManager::CloseAllNotesForGood(bool unattended) {
   startTimer_.stop();
   startWindows_.clear();
@@ -437,10 +437,8 @@ bool NoteManager::CloseAllNotesForGood(bool unattended) {
     for (ManagedNote& note : notes_) {
       if (!note.window)
         note.stored->section.SaveChanges(note.stored->data, password);
-      else if (note.window->isVisible())
-        note.window->Save();
       else
-        note.window->SaveChanges();
+        note.window->Save();
     }
   });
   notes_.clear();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/notes/NotesStore.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/TextCodec.h"
 #include "ui/notes/NoteManager.h"
@@ -10,9 +9,9 @@
 
 namespace rz {
 
-NoteSafetyNet::NoteSafetyNet(const NotesStore& store, NoteManager& notes, QObject* parent)
+NoteSafetyNet::NoteSafetyNet(NotesJournal journal, NoteManager& notes, QObject* parent)
     : QObject(parent),
-      journal_(store.BasePath()),
+      journal_(std::move(journal)),
       writer_(journal_, [this](const std::exception& error) {
         QMetaObject::invokeMethod(
             this, [this, cause = ErrorText(error)] { ReportFailure(cause); }, Qt::QueuedConnection);

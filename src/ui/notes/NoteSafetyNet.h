@@ -17,7 +17,6 @@
 namespace rz {
 
 class NoteManager;
-class NotesStore;
 class TFormNewRezur;
 
 class NoteSafetyNet : public QObject {
@@ -28,8 +27,8 @@ class NoteSafetyNet : public QObject {
   // fast the typing goes on: the most work a crash can lose.
   static constexpr int kSecureAfterMs = 1500;
 
-  // Listens to the changes of every note the manager holds.
-  NoteSafetyNet(const NotesStore& store, NoteManager& notes, QObject* parent = nullptr);
+  // Listens to the changes of every note the manager holds; journal is this copy's own.
+  NoteSafetyNet(NotesJournal journal, NoteManager& notes, QObject* parent = nullptr);
 
   const NotesJournal& Journal() const { return journal_; }
   // A note changed: it is written to the journal with the next round.

@@ -163,6 +163,7 @@ void TFormNewRezur::SetEncrypted(bool encrypted) {
   if (NoteId().empty()) return;
   try {
     section_.SetEncrypted(encrypted);
+    emit changed(this);  // the text's stored form changed with the mark
   } catch (const EWriteError& error) {
     ShowMessageBox(ErrorText(error), MessageType::Error, this);
   }
@@ -245,9 +246,7 @@ void TFormNewRezur::RescrambleText(std::uint16_t password) {
   section_.RescrambleText(CurrentData(), password);
 }
 
-void TFormNewRezur::Save() { section_.Save(CurrentData(), state_.password.PasswordForTexts()); }
-
-void TFormNewRezur::SaveChanges() {
+void TFormNewRezur::Save() {
   section_.SaveChanges(CurrentData(), state_.password.PasswordForTexts());
 }
 

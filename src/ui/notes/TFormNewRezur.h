@@ -105,11 +105,11 @@ class TFormNewRezur : public QWidget {
   void ShowLoaded(LoadedNote note);
   // The stored values the last load could not read.
   const std::vector<UnreadableKey>& UnreadableKeys() const { return section_.UnreadableKeys(); }
-  // Writes the note into its section as one file replacement (or into the
-  // batch its owner runs); throws EWriteError, keeping the state in memory.
+  // Writes what changed in this run since the last load or save into the
+  // note's section, as one file replacement (or into the batch its owner
+  // runs): the rest of the section may hold what another copy of the program
+  // saved meanwhile. Throws EWriteError, keeping the state in memory.
   void Save();
-  // Writes only what changed in this run since the last load or save.
-  void SaveChanges();
   // An encrypted note's text written at once under password.
   void RescrambleText(std::uint16_t password);
   // Erases the section and tells the owner, which destroys the window. A
