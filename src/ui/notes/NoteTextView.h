@@ -72,6 +72,7 @@ class NoteTextView : public QWidget {
   QString text_;
   QTextOption::WrapMode wrap_ = QTextOption::WrapAtWordBoundaryOrAnywhere;
   QPlainTextEdit* editor_ = nullptr;
+  bool passingOn_ = false;
 };
 
 }  // namespace rz
