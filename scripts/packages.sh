@@ -3,7 +3,7 @@
 REZUR_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
   fonts-liberation2 fonts-dejavu-core poppler-utils python3 python3-aiosmtpd openssl clang libclang-rt-14-dev
-  libxcb1-dev"
+  libxcb1-dev openbox"
 
 rezur_install_packages() {
   local missing=()

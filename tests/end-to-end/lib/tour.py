@@ -1,0 +1,203 @@
+"""The command tour: every command of the real program, reached as a user
+reaches it, through real X input only (clicks, right and double clicks at the
+control's place, keys, the Menu key, drags). After each step the program must
+still run and the window or change the command promises must be there: a
+window's name and place, a pixel, a file.
+
+The places of the controls come from the program's own layout code
+(control_places); windows are found by their names. lib/tour.sh sets the
+stage: TOUR_WORK is the program's folder, TOUR_PLACES the layout helper,
+TOUR_MANAGER the window manager running, if any.
+"""
+import os
+import signal
+import subprocess
+import sys
+import time
+
+from xdesktop import Desktop, Failure, wait_for, xdotool
+
+WORK = os.environ["TOUR_WORK"]
+MANAGER = os.environ.get("TOUR_MANAGER", "")
+TOOLBAR = (300, 20)  # as the options file places it
+NOTE_TITLE = "Rezur"
+
+
+def places(*args):
+    """The centres of a window's controls, {name: (x, y)}, from control_places."""
+    out = subprocess.run([os.environ["TOUR_PLACES"]] + [str(a) for a in args], check=True,
+                         capture_output=True, text=True).stdout
+    return {name: (int(x), int(y)) for name, x, y in (line.split() for line in out.splitlines())}
+
+
+class Tour:
+    def __init__(self):
+        self.desktop = Desktop()
+        self.toolbar_places = places("toolbar")
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+        self.program = subprocess.Popen([os.path.join(WORK, "rezur")], cwd=WORK, env=env)
+        self.step_name = "the start"
+
+    # What the tour sees.
+
+    def alive(self):
+        status = self.program.poll()
+        if status is not None:
+            raise Failure("the program ended with status %d" % status)
+
+    def windows(self, name=None):
+        return [w for w in self.desktop.windows() if name is None or w.name == name]
+
+    def window(self, name, seconds=30):
+        """The program's window of that name, once it is on the screen."""
+        return wait_for("the window %r" % name, lambda: self.windows(name), seconds)[-1]
+
+    def gone(self, name):
+        wait_for("the window %r to go" % name, lambda: not self.windows(name))
+
+    def popup(self, known):
+        """A window that bypasses the window manager (a menu, a pop-up) not among known."""
+        def new():
+            return [w for w in self.windows() if w.popup and w.id not in known]
+        return wait_for("a menu to open", new)[-1]
+
+    def popups(self):
+        return {w.id for w in self.windows() if w.popup}
+
+    def at(self, window, x, y):
+        if (window.x, window.y) != (x, y):
+            raise Failure("%r is not at %d,%d" % (window, x, y))
+
+    def note_count(self, count):
+        wait_for("%d notes on the screen" % count, lambda: len(self.windows(NOTE_TITLE)) == count)
+
+    # What the tour does.
+
+    def step(self, name):
+        self.alive()
+        self.step_name = name
+        print("tour: " + name, flush=True)
+
+    def click(self, x, y, button=1):
+        xdotool("mousemove", x, y, "click", button)
+
+    def key(self, *keys):
+        xdotool("key", *keys)
+
+    def toolbar(self):
+        return self.window("Rezur Zelvano")
+
+    def toolbar_click(self, name, button=1):
+        x, y = self.toolbar_places[name]
+        self.click(TOOLBAR[0] + x, TOOLBAR[1] + y, button)
+
+    def menu_item(self, menu, index, count):
+        """Clicks the item of that index among count items of equal height."""
+        self.click(menu.x + menu.width // 2, menu.y + menu.height * (2 * index + 1) // (2 * count))
+
+    def escape_closes(self, name):
+        window = self.window(name)
+        xdotool("mousemove", *window.centre())
+        self.key("Escape")
+        self.gone(name)
+
+    def finish(self):
+        self.step("the end: SIGTERM")
+        self.program.send_signal(signal.SIGTERM)
+        status = self.program.wait(60)
+        if status != 0:
+            raise Failure("the program exited with status %d" % status)
+
+
+def toolbar_opens_its_windows(tour):
+    tour.step("the toolbar where the options place it, the stored notes and the tray icon")
+    tour.at(tour.toolbar(), *TOOLBAR)
+    tour.note_count(2)
+    wait_for("the tray icon", lambda: [w for w in tour.windows() if w.popup and w.width == 22])
+    for button, name in [("BtnAyuda", "Ayuda Post Zelvano"), ("BtnCopiright", "Configurar"),
+                         ("BtnFecha", "Seleccionar Rezur por Fecha / por fecha alarma"),
+                         ("BtnBuscar", "Busquedas...")]:
+        tour.step("left click on %s opens %r; Esc closes it" % (button, name))
+        tour.toolbar_click(button)
+        tour.escape_closes(name)
+    for button, name in [("BtnExec", "Ejecutar"), ("BtnExplorer", "Abrir Carpeta")]:
+        tour.step("left click on %s opens the pop-up %r under the toolbar" % (button, name))
+        tour.toolbar_click(button)
+        tour.at(tour.window(name), TOOLBAR[0], TOOLBAR[1] + tour.toolbar().height)
+        tour.escape_closes(name)
+
+
+def toolbar_right_clicks(tour):
+    for button in ["BtnCopiright", "BtnAyuda", "BtnNuevo", "BtnMostrar", "BtnOcultar", "BtnFecha",
+                   "BtnBuscar", "BtnCerrar"]:
+        tour.step("right click on %s does nothing" % button)
+        before = {w.id for w in tour.windows()}
+        tour.toolbar_click(button, 3)
+        tour.alive()
+        after = {w.id for w in tour.windows()}
+        if after != before:
+            raise Failure("the windows changed: %r" % tour.windows())
+    tour.step("right click on BtnMostrarUltimo opens the title list")
+    tour.toolbar_click("BtnMostrarUltimo", 3)
+    tour.escape_closes("Seleccionar Rezur")
+    tour.step("right click on BtnKey opens its menu of two items at the pointer")
+    known = tour.popups()
+    tour.toolbar_click("BtnKey", 3)
+    menu = tour.popup(known)
+    tour.at(menu, TOOLBAR[0] + tour.toolbar_places["BtnKey"][0],
+            TOOLBAR[1] + tour.toolbar_places["BtnKey"][1])
+    tour.key("Escape")
+    wait_for("the key menu to close", lambda: menu.id not in tour.popups())
+
+
+def toolbar_notes(tour):
+    tour.step("Nuevo Rezur: a new note follows the mouse and stays where clicked")
+    tour.toolbar_click("BtnNuevo")
+    tour.note_count(3)
+    xdotool("mousemove", 500, 150)
+    wait_for("the new note to follow the mouse",
+             lambda: [w for w in tour.windows(NOTE_TITLE) if (w.x, w.y) == (500, 150)])
+    xdotool("mousemove", 520, 160, "click", 1)
+    wait_for("the new note placed at 520,160",
+             lambda: [w for w in tour.windows(NOTE_TITLE) if (w.x, w.y) == (520, 160)])
+    tour.step("Ocultar Todos hides every note")
+    tour.toolbar_click("BtnOcultar")
+    tour.note_count(0)
+    tour.step("Mostrar Todos shows them again")
+    tour.toolbar_click("BtnMostrar")
+    tour.note_count(3)
+    tour.toolbar_click("BtnOcultar")
+    tour.note_count(0)
+    tour.step("a left click on BtnMostrarUltimo shows the last used note")
+    tour.toolbar_click("BtnMostrarUltimo")
+    tour.note_count(1)
+    tour.at(tour.window(NOTE_TITLE), 520, 160)
+    tour.toolbar_click("BtnMostrar")
+    tour.note_count(3)
+
+
+def toolbar_closes_to_the_tray(tour):
+    tour.step("Cerrar hides the toolbar; a left click on the tray icon brings it back")
+    tour.toolbar_click("BtnCerrar")
+    tour.gone("Rezur Zelvano")
+    tour.click(11, 11)
+    tour.at(tour.toolbar(), *TOOLBAR)
+
+
+def main():
+    tour = Tour()
+    try:
+        for stage in [toolbar_opens_its_windows, toolbar_right_clicks, toolbar_notes,
+                      toolbar_closes_to_the_tray]:
+            stage(tour)
+        tour.finish()
+    except Failure as failure:
+        shown = "\n  ".join(repr(w) for w in tour.windows())
+        tour.program.kill()
+        sys.exit("FAIL at %s%s: %s\nOn the screen:\n  %s" % (
+            tour.step_name, " (under %s)" % MANAGER if MANAGER else "", failure, shown))
+    print("tour: ok")
+
+
+if __name__ == "__main__":
+    main()
