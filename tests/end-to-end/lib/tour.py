@@ -10,6 +10,7 @@ stage: TOUR_WORK is the program's folder, TOUR_PLACES the layout helper,
 TOUR_MANAGER the window manager running, if any.
 """
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -21,6 +22,29 @@ WORK = os.environ["TOUR_WORK"]
 MANAGER = os.environ.get("TOUR_MANAGER", "")
 TOOLBAR = (300, 20)  # as the options file places it
 NOTE_TITLE = "Rezur"
+
+
+DPI = 96  # lib/tour.sh starts the X server at this resolution
+COLUMN_COLOUR = (0xFF, 0xFF, 0xCC)
+DATE = r"\d\d/\d\d/\d\d"
+SHORT_DATE = r"\d\d/[A-Z][a-z]{2}/\d\d"
+TIME = r"\d\d:\d\d:\d\d"
+
+
+def stored_notes():
+    """{section: {key: value}} of the notes file, each note's text whole under "text"."""
+    notes, section = {}, None
+    with open(os.path.join(WORK, "rezur.INI"), encoding="cp1252", newline="") as data:
+        for line in data.read().split("\r\n"):
+            if line.startswith("["):
+                section = notes.setdefault(line[1:-1], {})
+            elif "=" in line and section is not None:
+                key, value = line.split("=", 1)
+                section[key] = value
+    for keys in notes.values():
+        chunks = sorted((int(k[5:]), v) for k, v in keys.items() if re.fullmatch(r"DATOS\d+", k))
+        keys["text"] = "".join(v for _, v in chunks).replace("<<CRCF>>", "\n")
+    return notes
 
 
 def places(*args):
@@ -81,15 +105,48 @@ class Tour:
     def click(self, x, y, button=1):
         xdotool("mousemove", x, y, "click", button)
 
+    def click_on(self, window, x, y, button=1):
+        """Clicks at x, y once the window is what the pointer is over there: a window that
+        has just closed can leave its frame on the screen for a moment."""
+        xdotool("mousemove", x, y)
+        top = self.desktop.top_level(window.id)
+        wait_for("%r under the pointer at %d,%d" % (window, x, y),
+                 lambda: self.desktop.under_pointer() == top)
+        xdotool("click", button)
+
     def key(self, *keys):
         xdotool("key", *keys)
+
+    def pixel(self, x, y):
+        return self.desktop.pixel(x, y)
+
+    def note_at(self, x, y):
+        """The note window whose top-left corner stands at x, y."""
+        def found():
+            return [w for w in self.windows(NOTE_TITLE) if (w.x, w.y) == (x, y)]
+        return wait_for("a note at %d,%d" % (x, y), found)[-1]
+
+    def note_places(self, note):
+        """The screen places of the note's painted buttons, its column out."""
+        inside = places("note", DPI, note.width, note.height)
+        return {name: (note.x + x, note.y + y) for name, (x, y) in inside.items()}
+
+    def note_text(self, pattern):
+        """The stored note whose text matches, once its save is on disk."""
+        def found():
+            return [k for k in stored_notes().values() if re.search(pattern, k["text"], re.S)]
+        try:
+            return wait_for("a stored note text matching %r" % pattern, found)[0]
+        except Failure as failure:
+            texts = [k["text"] for k in stored_notes().values()]
+            raise Failure("%s; the texts are %r" % (failure, texts))
 
     def toolbar(self):
         return self.window("Rezur Zelvano")
 
     def toolbar_click(self, name, button=1):
         x, y = self.toolbar_places[name]
-        self.click(TOOLBAR[0] + x, TOOLBAR[1] + y, button)
+        self.click_on(self.toolbar(), TOOLBAR[0] + x, TOOLBAR[1] + y, button)
 
     def menu_item(self, menu, index, count):
         """Clicks the item of that index among count items of equal height."""
@@ -177,18 +234,95 @@ def toolbar_notes(tour):
 
 
 def toolbar_closes_to_the_tray(tour):
-    tour.step("Cerrar hides the toolbar; a left click on the tray icon brings it back")
+    tour.step("Cerrar hides the toolbar and the notes; a left click on the tray icon brings it back")
     tour.toolbar_click("BtnCerrar")
     tour.gone("Rezur Zelvano")
+    tour.note_count(0)
     tour.click(11, 11)
     tour.at(tour.toolbar(), *TOOLBAR)
+    tour.toolbar_click("BtnMostrar")
+    tour.note_count(3)
+
+
+# The note placed by the toolbar stage, 200 x 350 at 520,160.
+NOTE = (520, 160)
+
+
+def show_column(tour):
+    """Clicks into the note's text, which slides its button column out; the note and its
+    places."""
+    note = tour.note_at(*NOTE)
+    xdotool("mousemove", note.x + note.width - 40, note.y + note.height - 40, "click", 1)
+    places = tour.note_places(note)
+    x, y = places["BtnCorreo"]
+    wait_for("the button column", lambda: tour.pixel(x, y + 14) == COLUMN_COLOUR)
+    return note, places
+
+
+def text_menu_opens(tour, open_it):
+    known = tour.popups()
+    open_it()
+    return tour.popup(known)
+
+
+def insert_from_text_menu(tour, index, pick_date=False):
+    note = tour.note_at(*NOTE)
+    menu = text_menu_opens(tour, lambda: tour.click(note.x + 120, note.y + 300, 3))
+    tour.menu_item(menu, index, 5)
+    if pick_date:
+        calendar = tour.window("Seleccionar Fecha a Insertar")
+        tour.click(*day_in_september(calendar))
+        tour.gone("Seleccionar Fecha a Insertar")
+
+
+def day_in_september(calendar):
+    """A day of September in the twelve-month window, whose months stand in its bottom-left
+    corner however large it is (a window manager shows it maximised)."""
+    return calendar.x + 22, calendar.y + calendar.height - 42
+
+
+def hide_by_caption_and_back(tour):
+    """A double click on the caption hides the note, which saves it; the toolbar's
+    show-all button brings it back (a window manager may make another note the last
+    used one as it moves the focus on)."""
+    note = tour.note_at(*NOTE)
+    xdotool("mousemove", note.x + note.width // 2, note.y + 6, "click", "--repeat", 2, 1)
+    wait_for("the note to hide", lambda: not [w for w in tour.windows(NOTE_TITLE) if w.id == note.id])
+    tour.toolbar_click("BtnMostrar")
+    return tour.note_at(*NOTE)
+
+
+def note_text_menu(tour):
+    tour.step("a click into the note's text slides its button column out; typing goes in")
+    show_column(tour)
+    for word in "pera", "Manzana", "banana":
+        xdotool("type", word)
+        tour.key("Return")
+    tour.step("a right click in the text opens the text's menu at the pointer; Esc closes it")
+    note = tour.note_at(*NOTE)
+    menu = text_menu_opens(tour, lambda: tour.click(note.x + 120, note.y + 300, 3))
+    tour.at(menu, note.x + 120, note.y + 300)
+    tour.key("Escape")
+    wait_for("the text menu to close", lambda: menu.id not in tour.popups())
+    tour.step("the Menu key opens the text's menu; its last item types the time")
+    menu = text_menu_opens(tour, lambda: tour.key("Menu"))
+    tour.menu_item(menu, 4, 5)
+    tour.step("the menu's first item types the date and time")
+    insert_from_text_menu(tour, 0)
+    for index in 1, 2, 3:
+        tour.step("the menu's item %d types a date picked in the twelve-month window" % index)
+        insert_from_text_menu(tour, index, pick_date=True)
+    tour.step("a double click on the caption hides the note and saves what the menu typed")
+    hide_by_caption_and_back(tour)
+    tour.note_text("pera\nManzana\nbanana\n" + TIME + SHORT_DATE + "  " + TIME + DATE + SHORT_DATE
+                   + r"[^,\n]+, \d\d de [^ ]+ de \d{4}")
 
 
 def main():
     tour = Tour()
     try:
         for stage in [toolbar_opens_its_windows, toolbar_right_clicks, toolbar_notes,
-                      toolbar_closes_to_the_tray]:
+                      toolbar_closes_to_the_tray, note_text_menu]:
             stage(tour)
         tour.finish()
     except Failure as failure:

@@ -36,6 +36,10 @@ x11.XGetPixel.restype = ctypes.c_ulong
 x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
 x11.XDestroyImage.argtypes = [ctypes.c_void_p]
 x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x11.XQueryPointer.argtypes = [ctypes.c_void_p, Window, ctypes.POINTER(Window),
+                              ctypes.POINTER(Window), ctypes.POINTER(ctypes.c_int),
+                              ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+                              ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_uint)]
 
 
 class WindowAttributes(ctypes.Structure):
@@ -134,6 +138,31 @@ class Desktop:
         name = self.property(wid, "_NET_WM_NAME").decode("utf-8", "replace")
         return Shown(wid, name, x.value, y.value, attributes.width, attributes.height,
                      bool(attributes.override_redirect))
+
+    def top_level(self, wid):
+        """The window, or the window manager's frame around it: the root's child that
+        holds it."""
+        while True:
+            root, parent = Window(), Window()
+            kids, count = ctypes.POINTER(Window)(), ctypes.c_uint()
+            if not x11.XQueryTree(self.display, wid, ctypes.byref(root), ctypes.byref(parent),
+                                  ctypes.byref(kids), ctypes.byref(count)):
+                return None
+            if kids:
+                x11.XFree(kids)
+            if parent.value == self.root:
+                return wid
+            wid = parent.value
+
+    def under_pointer(self):
+        """The root's child under the pointer (a top-level window or a frame)."""
+        root, child = Window(), Window()
+        x, y, wx, wy, mask = (ctypes.c_int(), ctypes.c_int(), ctypes.c_int(), ctypes.c_int(),
+                              ctypes.c_uint())
+        x11.XQueryPointer(self.display, self.root, ctypes.byref(root), ctypes.byref(child),
+                          ctypes.byref(x), ctypes.byref(y), ctypes.byref(wx), ctypes.byref(wy),
+                          ctypes.byref(mask))
+        return child.value
 
     def windows(self):
         """The program's viewable windows, bottom to top."""
