@@ -22,6 +22,7 @@ WORK = os.environ["TOUR_WORK"]
 MANAGER = os.environ.get("TOUR_MANAGER", "")
 TOOLBAR = (300, 20)  # as the options file places it
 NOTE_TITLE = "Rezur"
+STORED_NOTES_LEFT = 40  # as lib/tour.sh stores them
 
 
 DPI = 96  # lib/tour.sh starts the X server at this resolution
@@ -70,7 +71,10 @@ class Tour:
             raise Failure("the program ended with status %d" % status)
 
     def windows(self, name=None):
-        return [w for w in self.desktop.windows() if name is None or w.name == name]
+        """The program's windows on the screen, or those of a name (a string or a pattern)."""
+        def named(window):
+            return name == window.name if isinstance(name, str) else name.fullmatch(window.name)
+        return [w for w in self.desktop.windows() if name is None or named(w)]
 
     def window(self, name, seconds=30):
         """The program's window of that name, once it is on the screen."""
@@ -125,6 +129,24 @@ class Tour:
         def found():
             return [w for w in self.windows(NOTE_TITLE) if (w.x, w.y) == (x, y)]
         return wait_for("a note at %d,%d" % (x, y), found)[-1]
+
+    def note(self):
+        """The note the toolbar stage made, once it is on the screen: the stored notes stay
+        where the notes file puts them, at the left edge."""
+        def found():
+            return [w for w in self.windows(NOTE_TITLE) if w.x != STORED_NOTES_LEFT]
+        return wait_for("the tour's note on the screen", found)[0]
+
+    def settled_note(self):
+        """The tour's note once its place and size have stopped changing."""
+        seen = []
+
+        def settled():
+            note = self.note()
+            seen.append((note.x, note.y, note.width, note.height))
+            time.sleep(0.1)
+            return note if len(seen) >= 3 and len(set(seen[-3:])) == 1 else None
+        return wait_for("the note to settle", settled)
 
     def note_places(self, note):
         """The screen places of the note's painted buttons, its column out."""
@@ -215,8 +237,7 @@ def toolbar_notes(tour):
     wait_for("the new note to follow the mouse",
              lambda: [w for w in tour.windows(NOTE_TITLE) if (w.x, w.y) == (500, 150)])
     xdotool("mousemove", 520, 160, "click", 1)
-    wait_for("the new note placed at 520,160",
-             lambda: [w for w in tour.windows(NOTE_TITLE) if (w.x, w.y) == (520, 160)])
+    tour.note_at(520, 160)
     tour.step("Ocultar Todos hides every note")
     tour.toolbar_click("BtnOcultar")
     tour.note_count(0)
@@ -244,17 +265,14 @@ def toolbar_closes_to_the_tray(tour):
     tour.note_count(3)
 
 
-# The note placed by the toolbar stage, 200 x 350 at 520,160.
-NOTE = (520, 160)
-
-
 def show_column(tour):
     """Clicks into the note's text, which slides its button column out; the note and its
     places."""
-    note = tour.note_at(*NOTE)
-    xdotool("mousemove", note.x + note.width - 40, note.y + note.height - 40, "click", 1)
+    note = tour.note()
     places = tour.note_places(note)
     x, y = places["BtnCorreo"]
+    if tour.pixel(x, y + 14) != COLUMN_COLOUR:
+        tour.click_on(note, note.x + note.width - 40, note.y + note.height - 40)
     wait_for("the button column", lambda: tour.pixel(x, y + 14) == COLUMN_COLOUR)
     return note, places
 
@@ -266,7 +284,7 @@ def text_menu_opens(tour, open_it):
 
 
 def insert_from_text_menu(tour, index, pick_date=False):
-    note = tour.note_at(*NOTE)
+    note = tour.note()
     menu = text_menu_opens(tour, lambda: tour.click(note.x + 120, note.y + 300, 3))
     tour.menu_item(menu, index, 5)
     if pick_date:
@@ -285,11 +303,11 @@ def hide_by_caption_and_back(tour):
     """A double click on the caption hides the note, which saves it; the toolbar's
     show-all button brings it back (a window manager may make another note the last
     used one as it moves the focus on)."""
-    note = tour.note_at(*NOTE)
+    note = tour.note()
     xdotool("mousemove", note.x + note.width // 2, note.y + 6, "click", "--repeat", 2, 1)
     wait_for("the note to hide", lambda: not [w for w in tour.windows(NOTE_TITLE) if w.id == note.id])
     tour.toolbar_click("BtnMostrar")
-    return tour.note_at(*NOTE)
+    return tour.note()
 
 
 def note_text_menu(tour):
@@ -299,7 +317,7 @@ def note_text_menu(tour):
         xdotool("type", word)
         tour.key("Return")
     tour.step("a right click in the text opens the text's menu at the pointer; Esc closes it")
-    note = tour.note_at(*NOTE)
+    note = tour.note()
     menu = text_menu_opens(tour, lambda: tour.click(note.x + 120, note.y + 300, 3))
     tour.at(menu, note.x + 120, note.y + 300)
     tour.key("Escape")
@@ -318,14 +336,101 @@ def note_text_menu(tour):
                    + r"[^,\n]+, \d\d de [^ ]+ de \d{4}")
 
 
+def column_click(tour, button):
+    """Slides the note's column out and clicks one of its buttons."""
+    note, places = show_column(tour)
+    tour.click_on(note, *places[button])
+
+
+def column_edits(tour):
+    tour.step("the column's select-all and sort buttons sort the text's lines")
+    column_click(tour, "SpeedButton1")
+    column_click(tour, "Btnsort")
+    tour.step("select all, cut, undo, copy and paste at the end double the text")
+    column_click(tour, "SpeedButton1")
+    column_click(tour, "BtnCortar")
+    column_click(tour, "BtnUndo")
+    column_click(tour, "SpeedButton1")
+    column_click(tour, "BtnCopiar")
+    tour.key("ctrl+End")
+    column_click(tour, "BtnPegar")
+    hide_by_caption_and_back(tour)
+    tour.note_text(r"banana\nManzana\npera\n.*banana\nManzana\npera\n")
+
+
+def column_windows(tour):
+    for button, name in [("BtnTitulo", "Título del Rezur"), ("BtnFont", "Seleccionar un tipo de letra"),
+                         ("BtnAlarma", "Fijar Alarma Rezur"), ("Btncolor", "Seleccionar Color de Rezur"),
+                         ("BtnFecha", "Asignar Fecha a Rezur"),
+                         ("BtnPrint", re.compile("Rezur Zelvano: .+")),
+                         ("BtnAbirFichero", "Abrir Fichero de texto"),
+                         ("BtnGuardarFichero", "Guardar en Fichero de texto"),
+                         ("BtnCorreo", "Enviar Correo"), ("SpeedButton2", "Confirm")]:
+        tour.step("the column's %s opens %r; Esc closes it" % (button, name))
+        column_click(tour, button)
+        tour.escape_closes(name)
+    tour.note()
+
+
+def column_switches(tour):
+    tour.step("the calendar-only switch turns red, and back")
+    note, places = show_column(tour)
+    x, y = places["BtnOpenOnlyCalen"]
+    tour.click_on(note, x, y)
+    wait_for("the switch to turn red", lambda: tour.pixel(x, y) == (255, 0, 0))
+    tour.click_on(note, x, y)
+    wait_for("the switch to turn navy", lambda: tour.pixel(x, y) == (0, 0, 128))
+
+
+def note_caption_and_mouse(tour):
+    tour.step("a double click in the text starts resize mode; a drag makes the note larger")
+    note = tour.note()
+    x, y = note.x + 120, note.y + 200
+    xdotool("mousemove", x, y, "click", "--repeat", 2, 1)
+    note = tour.settled_note()  # the column slides in
+    xdotool("mousedown", 1, "mousemove", x + 20, y + 10, "mousemove", x + 40, y + 30, "mouseup", 1)
+    wait_for("the note to grow by 40 x 30", lambda: (tour.note().width, tour.note().height) ==
+             (note.width + 40, note.height + 30))
+    xdotool("click", "--repeat", 2, 1)
+    tour.step("a drag of the caption moves the note")
+    note = tour.note()
+    xdotool("mousemove", note.x + 120, note.y + 6, "mousedown", 1,
+            "mousemove", note.x + 100, note.y + 26, "mousemove", note.x + 20, note.y + 106,
+            "mouseup", 1)
+    tour.note_at(note.x - 100, note.y + 100)
+    xdotool("mousemove", note.x + 20, note.y + 106, "mousedown", 1,
+            "mousemove", note.x + 100, note.y + 26, "mousemove", note.x + 120, note.y + 6,
+            "mouseup", 1)
+    tour.note_at(note.x, note.y)
+    size = note.width, note.height
+    tour.step("the caption's small/large button shrinks the note, and a click on it again "
+              "brings back its size")
+    places = tour.note_places(note)
+    tour.click_on(note, *places["BtnMaxMin"])
+    small = wait_for("the small note", lambda: [w for w in tour.windows(NOTE_TITLE)
+                                               if w.width == 100 and w.height == 100])[0]
+    tour.click_on(small, *tour.note_places(small)["BtnMaxMin"])
+    wait_for("the note at its size again", lambda: (tour.note().width, tour.note().height) == size)
+    tour.step("the caption's close button hides the note")
+    note = tour.note()
+    tour.click_on(note, *tour.note_places(note)["BtnCerrar"])
+    wait_for("the note to hide", lambda: not [w for w in tour.windows(NOTE_TITLE) if w.id == note.id])
+    tour.toolbar_click("BtnMostrar")
+    tour.note()
+
+
 def main():
     tour = Tour()
     try:
         for stage in [toolbar_opens_its_windows, toolbar_right_clicks, toolbar_notes,
-                      toolbar_closes_to_the_tray, note_text_menu]:
+                      toolbar_closes_to_the_tray, note_text_menu, column_edits, column_switches,
+                      column_windows, note_caption_and_mouse]:
             stage(tour)
         tour.finish()
     except Failure as failure:
+        status = tour.program.poll()
+        if status is not None:
+            failure = "%s (the program ended with status %d)" % (failure, status)
         shown = "\n  ".join(repr(w) for w in tour.windows())
         tour.program.kill()
         sys.exit("FAIL at %s%s: %s\nOn the screen:\n  %s" % (
