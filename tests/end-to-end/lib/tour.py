@@ -22,7 +22,9 @@ WORK = os.environ["TOUR_WORK"]
 MANAGER = os.environ.get("TOUR_MANAGER", "")
 TOOLBAR = (300, 20)  # as the options file places it
 NOTE_TITLE = "Rezur"
-STORED_NOTES_LEFT = 40  # as lib/tour.sh stores them
+STORED_NOTE_SIZE = (200, 200)  # as lib/tour.sh stores them
+# The first entry of the title list and of the launcher pop-ups, under their panel and header.
+LIST_FIRST_ROW = 49
 
 
 DPI = 96  # lib/tour.sh starts the X server at this resolution
@@ -131,10 +133,10 @@ class Tour:
         return wait_for("a note at %d,%d" % (x, y), found)[-1]
 
     def note(self):
-        """The note the toolbar stage made, once it is on the screen: the stored notes stay
-        where the notes file puts them, at the left edge."""
+        """The note the toolbar stage made, once it is on the screen: the stored notes keep
+        the size the notes file gives them."""
         def found():
-            return [w for w in self.windows(NOTE_TITLE) if w.x != STORED_NOTES_LEFT]
+            return [w for w in self.windows(NOTE_TITLE) if (w.width, w.height) != STORED_NOTE_SIZE]
         return wait_for("the tour's note on the screen", found)[0]
 
     def settled_note(self):
@@ -181,6 +183,11 @@ class Tour:
         self.gone(name)
 
     def finish(self):
+        self.step("the tray menu's item asks before it closes the program; Esc cancels")
+        known = self.popups()
+        self.click(11, 11, 3)
+        self.menu_item(self.popup(known), 0, 1)
+        answer(self, "Cerrar", "Escape")
         self.step("the end: SIGTERM")
         self.program.send_signal(signal.SIGTERM)
         status = self.program.wait(60)
@@ -266,15 +273,17 @@ def toolbar_closes_to_the_tray(tour):
 
 
 def show_column(tour):
-    """Clicks into the note's text, which slides its button column out; the note and its
-    places."""
-    note = tour.note()
-    places = tour.note_places(note)
-    x, y = places["BtnCorreo"]
-    if tour.pixel(x, y + 14) != COLUMN_COLOUR:
+    """Clicks into the note's text, which slides its button column out, unless it is out
+    already; the note and its places."""
+    def column_out():
+        note = tour.note()
+        places = tour.note_places(note)
+        x, y = places["BtnCorreo"]
+        return (note, places) if tour.pixel(x, y + 14) == COLUMN_COLOUR else None
+    if not column_out():
+        note = tour.note()
         tour.click_on(note, note.x + note.width - 40, note.y + note.height - 40)
-    wait_for("the button column", lambda: tour.pixel(x, y + 14) == COLUMN_COLOUR)
-    return note, places
+    return wait_for("the button column", column_out)
 
 
 def text_menu_opens(tour, open_it):
@@ -419,12 +428,135 @@ def note_caption_and_mouse(tour):
     tour.note()
 
 
+def type_into(tour, window, text):
+    """Types into a window with the pointer over it: without a window manager the keyboard
+    follows the pointer until the program gives a window the focus."""
+    xdotool("mousemove", *window.centre())
+    xdotool("type", text)
+    tour.key("Return")
+
+
+def answer(tour, name, *keys):
+    """Answers the box of that name with keys, and waits for it to close."""
+    box = tour.window(name)
+    xdotool("mousemove", *box.centre())
+    tour.key(*keys)
+    tour.gone(name)
+
+
+def key_menu(tour):
+    known = tour.popups()
+    tour.toolbar_click("BtnKey", 3)
+    return tour.popup(known)
+
+
+def password_commands(tour):
+    tour.step("the key menu's second item sets a password")
+    tour.menu_item(key_menu(tour), 1, 2)
+    type_into(tour, tour.window("Modificar Password (0:anular)"), "1234")
+    answer(tour, "Information", "Return")
+    tour.step("the key menu's first item asks for the password; Esc cancels it")
+    tour.menu_item(key_menu(tour), 0, 2)
+    tour.escape_closes("Password Acceso")
+    tour.step("the key button asks for the password and grants access")
+    tour.toolbar_click("BtnKey")
+    type_into(tour, tour.window("Password Acceso"), "1234")
+    answer(tour, "Information", "Return")
+    tour.step("the key button up again; the key menu's second item refuses a change without "
+              "a new password and asks again; Esc cancels it")
+    tour.toolbar_click("BtnKey")
+    tour.menu_item(key_menu(tour), 1, 2)
+    type_into(tour, tour.window("Modificar Password (0:anular)"), "0")
+    answer(tour, "Error", "Return")
+    tour.escape_closes("Modificar Password (0:anular)")
+
+
+def title_list(tour):
+    tour.step("a title picked in the title list shows its note alone")
+    tour.toolbar_click("BtnOcultar")
+    tour.note_count(0)
+    tour.toolbar_click("BtnMostrarUltimo", 3)
+    titles = tour.window("Seleccionar Rezur")
+    tour.click_on(titles, titles.x + 60, titles.y + LIST_FIRST_ROW)
+    tour.gone("Seleccionar Rezur")
+    tour.note_count(1)
+    tour.toolbar_click("BtnMostrar")
+    tour.note_count(3)
+
+
+def launcher_popups(tour):
+    tour.step("a key of the programs pop-up starts its program")
+    tour.toolbar_click("BtnExec")
+    popup = tour.window("Ejecutar")
+    xdotool("mousemove", *popup.centre())
+    tour.key("0")
+    wait_for("the program started", lambda: os.path.exists(os.path.join(WORK, "started")))
+    tour.step("a click on the folders pop-up's entry opens the folder")
+    tour.toolbar_click("BtnExplorer")
+    popup = tour.window("Abrir Carpeta")
+    tour.click_on(popup, popup.x + 60, popup.y + LIST_FIRST_ROW)
+    wait_for("the folder opened", lambda: read(os.path.join(WORK, "opened")).strip())
+    for index, name, result in [(1, "cambiar nombre a: Datos", "Casa|"), (0, None, "")]:
+        tour.step("the folders pop-up's menu item %d changes the list file" % index)
+        tour.toolbar_click("BtnExplorer")
+        popup = tour.window("Abrir Carpeta")
+        known = tour.popups()
+        tour.click_on(popup, popup.x + 60, popup.y + LIST_FIRST_ROW, 3)
+        tour.menu_item(tour.popup(known), index, 2)
+        if name:
+            box = tour.window(name)
+            xdotool("mousemove", *box.centre(), "key", "ctrl+a", "type", "Casa")
+            tour.key("Return")
+            tour.gone(name)
+        wait_for("the folders list %r" % result,
+                 lambda: read(os.path.join(WORK, "rezur.fol")).startswith(result))
+        tour.escape_closes("Abrir Carpeta")
+
+
+def read(path):
+    try:
+        with open(path, encoding="cp1252") as data:
+            return data.read()
+    except FileNotFoundError:
+        return ""
+
+
+def calendar_menu(tour):
+    tour.step("the note's date button assigns a day picked in the twelve-month window")
+    column_click(tour, "BtnFecha")
+    calendar = tour.window("Asignar Fecha a Rezur")
+    tour.click_on(calendar, *day_in_september(calendar))
+    tour.gone("Asignar Fecha a Rezur")
+    wait_for("the date stored", lambda: [k for k in stored_notes().values()
+                                         if re.match(DATE + "/?..", k.get("FECHAPOSIT", ""))])
+    for index, count in (0, 3), (1, 4):
+        tour.step("a click on that day in the toolbar's twelve-month window opens its menu; "
+                  "item %d" % index)
+        tour.toolbar_click("BtnOcultar")
+        tour.note_count(0)
+        tour.toolbar_click("BtnFecha")
+        calendar = tour.window("Seleccionar Rezur por Fecha / por fecha alarma")
+        known = tour.popups()
+        tour.click_on(calendar, *day_in_september(calendar))
+        tour.menu_item(tour.popup(known), index, 2)
+        tour.gone("Seleccionar Rezur por Fecha / por fecha alarma")
+        if index == 1:  # a new note follows the mouse until a click places it
+            tour.note_count(1)
+            tour.click(700, 200)
+            tour.note_at(700, 200)
+        else:
+            tour.note()
+        tour.toolbar_click("BtnMostrar")
+        tour.note_count(count)
+
+
 def main():
     tour = Tour()
     try:
         for stage in [toolbar_opens_its_windows, toolbar_right_clicks, toolbar_notes,
                       toolbar_closes_to_the_tray, note_text_menu, column_edits, column_switches,
-                      column_windows, note_caption_and_mouse]:
+                      column_windows, note_caption_and_mouse, password_commands, title_list,
+                      launcher_popups, calendar_menu]:
             stage(tour)
         tour.finish()
     except Failure as failure:
@@ -432,6 +564,8 @@ def main():
         if status is not None:
             failure = "%s (the program ended with status %d)" % (failure, status)
         shown = "\n  ".join(repr(w) for w in tour.windows())
+        if os.environ.get("TOUR_SHOT"):  # a screenshot of the failure, for whoever looks into it
+            subprocess.run(["import", "-window", "root", os.environ["TOUR_SHOT"]], check=False)
         tour.program.kill()
         sys.exit("FAIL at %s%s: %s\nOn the screen:\n  %s" % (
             tour.step_name, " (under %s)" % MANAGER if MANAGER else "", failure, shown))
