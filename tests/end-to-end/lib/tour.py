@@ -135,7 +135,8 @@ def hide_by_caption_and_back(tour):
     show-all button brings it back (a window manager may make another note the last
     used one as it moves the focus on)."""
     note = tour.note()
-    xdotool("mousemove", note.x + note.width // 2, note.y + 6, "click", "--repeat", 2, 1)
+    tour.click_on(note, note.x + note.width // 2, note.y + 6)
+    xdotool("click", 1)
     wait_for("the note to hide", lambda: not [w for w in tour.windows(NOTE_TITLE) if w.id == note.id])
     tour.toolbar_click("BtnMostrar")
     return tour.note()
@@ -348,13 +349,46 @@ def calendar_menu(tour):
         tour.note_count(count)
 
 
+def dialog_buttons(tour):
+    tour.step("Enter in the help window is its OK")
+    tour.toolbar_click("BtnAyuda")
+    answer(tour, "Ayuda Post Zelvano", "Return")
+    tour.step("Enter in the configuration window is its OK, which writes the options")
+    os.remove(os.path.join(WORK, "rezur.OPC"))
+    tour.toolbar_click("BtnCopiright")
+    answer(tour, "Configurar", "Return")
+    wait_for("the options written", lambda: "[INICIO]" in read(os.path.join(WORK, "rezur.OPC")))
+    tour.step("the title box takes the typed title with Enter")
+    column_click(tour, "BtnTitulo")
+    box = tour.window("Título del Rezur")
+    xdotool("mousemove", *box.centre(), "key", "ctrl+a")
+    type_into(tour, box, "Recados")
+    tour.gone("Título del Rezur")
+    tour.step("the save dialog writes the text to the file typed with Enter")
+    column_click(tour, "BtnGuardarFichero")
+    saved = os.path.join(WORK, "nota.txt")
+    type_into(tour, tour.window("Guardar en Fichero de texto"), saved)
+    wait_for("the text in %s" % saved, lambda: "banana" in read(saved))
+    tour.step("the open dialog fills the text from the file typed with Enter")
+    opened = os.path.join(WORK, "abrir.txt")
+    with open(opened, "w", encoding="cp1252") as text:
+        text.write("desde un fichero\r\n")
+    column_click(tour, "BtnAbirFichero")
+    type_into(tour, tour.window("Abrir Fichero de texto"), opened)
+    tour.gone("Abrir Fichero de texto")
+    hide_by_caption_and_back(tour)
+    wait_for("the title and the file's text stored", lambda: [
+        k for k in stored_notes().values()
+        if k.get("TITULO") == "Recados" and k["text"] == "desde un fichero\n"])
+
+
 def main():
     tour = Tour()
     try:
         for stage in [toolbar_opens_its_windows, toolbar_right_clicks, toolbar_notes,
                       toolbar_closes_to_the_tray, note_text_menu, column_edits, column_switches,
                       column_windows, note_caption_and_mouse, password_commands, title_list,
-                      launcher_popups, calendar_menu]:
+                      launcher_popups, dialog_buttons, calendar_menu]:
             stage(tour)
         tour.finish()
     except Failure as failure:

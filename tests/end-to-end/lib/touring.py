@@ -197,9 +197,10 @@ def type_into(tour, window, text):
 
 
 def answer(tour, name, *keys):
-    """Answers the box of that name with keys, and waits for it to close."""
+    """Answers the box of that name with keys, and waits for it to close. A click on its
+    left edge first gives it the keyboard, which a window manager may have kept elsewhere."""
     box = tour.window(name)
-    xdotool("mousemove", *box.centre())
+    tour.click_on(box, box.x + 4, box.y + box.height // 2)
     tour.key(*keys)
     tour.gone(name)
 
