@@ -134,9 +134,9 @@ def hide_by_caption_and_back(tour):
     """A double click on the caption hides the note, which saves it; the toolbar's
     show-all button brings it back (a window manager may make another note the last
     used one as it moves the focus on)."""
-    note = tour.note()
-    tour.click_on(note, note.x + note.width // 2, note.y + 6)
-    xdotool("click", 1)
+    show_column(tour)  # the note active, so that nothing moves under the double click
+    note = tour.settled_note()
+    tour.click_on(note, note.x + note.width // 2, note.y + 6, times=2)
     wait_for("the note to hide", lambda: not [w for w in tour.windows(NOTE_TITLE) if w.id == note.id])
     tour.toolbar_click("BtnMostrar")
     return tour.note()

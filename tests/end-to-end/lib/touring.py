@@ -104,14 +104,15 @@ class Tour:
     def click(self, x, y, button=1):
         xdotool("mousemove", x, y, "click", button)
 
-    def click_on(self, window, x, y, button=1):
+    def click_on(self, window, x, y, button=1, times=1):
         """Clicks at x, y once the window is what the pointer is over there: a window that
-        has just closed can leave its frame on the screen for a moment."""
+        has just closed can leave its frame on the screen for a moment. The clicks of a
+        double click go in one command, so that a busy machine cannot part them."""
         xdotool("mousemove", x, y)
         top = self.desktop.top_level(window.id)
         wait_for("%r under the pointer at %d,%d" % (window, x, y),
                  lambda: self.desktop.under_pointer() == top)
-        xdotool("click", button)
+        xdotool("click", "--repeat", times, button)
 
     def key(self, *keys):
         xdotool("key", *keys)
