@@ -48,6 +48,15 @@ def toolbar_right_clicks(tour):
     tour.step("right click on BtnMostrarUltimo opens the title list")
     tour.toolbar_click("BtnMostrarUltimo", 3)
     tour.escape_closes("Seleccionar Rezur")
+    for button, name in [("BtnExec", "Ejecutables Preferidos"), ("BtnExplorer", "Carpetas Preferidas")]:
+        tour.step("right click on %s opens the favourites editor %r; Esc asks, Yes leaves it"
+                  % (button, name))
+        tour.toolbar_click(button, 3)
+        editor = tour.window(name)
+        xdotool("mousemove", *editor.centre())
+        tour.key("Escape")
+        answer(tour, "Confirm", "y")
+        tour.gone(name)
     tour.step("right click on BtnKey opens its menu of two items at the pointer")
     known = tour.popups()
     tour.toolbar_click("BtnKey", 3)
