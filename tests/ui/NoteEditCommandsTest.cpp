@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextCursor>
 #include <QToolButton>
 
@@ -21,6 +22,7 @@
 #include "ui/common/Screen.h"
 #include "ui/notes/NoteEditCommands.h"
 #include "ui/notes/NoteManager.h"
+#include "ui/notes/NoteTextView.h"
 #include "ui/notes/TFormNewRezur.h"
 
 namespace rz {
@@ -178,6 +180,26 @@ TEST_F(NoteEditing, DroppedFilesAskOnceAboutTheFirst) {
   commands->DropFiles({QString::fromStdString(dir.File(""))});  // a folder
   EXPECT_EQ(note->MemoText(), "primero");
   EXPECT_TRUE(dialogs.shown.last().startsWith("No se puede leer"));
+}
+
+// A right click goes through the note's window as the window system hands it
+// over, the press and the menu request it sets off: the first one makes the
+// editor, later ones land in it. Each opens the text's menu.
+TEST_F(NoteEditing, TheRightButtonOpensTheTextsMenu) {
+  TFormNewRezur* fresh = manager.AddNote();
+  fresh->InitNewNote();
+  fresh->show();
+  for (TFormNewRezur* target : {fresh, note}) {
+    auto* view = test::Child<NoteTextView>(target, "Memo1");
+    SCOPED_TRACE(view->HasEditor() ? "in the editor" : "making the editor");
+    const QPoint spot = view->mapTo(target, view->rect().center());
+    QTest::mouseClick(target->windowHandle(), Qt::RightButton, {}, spot);
+    auto* menu = test::Child<QMenu>(target, "PopupMenu1");
+    ASSERT_NE(menu, nullptr);
+    QTRY_VERIFY(menu->isVisible());
+    EXPECT_TRUE(view->HasEditor());
+    menu->close();
+  }
 }
 
 }  // namespace

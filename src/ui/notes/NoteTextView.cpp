@@ -170,13 +170,19 @@ void NoteTextView::focusInEvent(QFocusEvent* event) {
 
 // The first press lands here and makes the editor; the presses, moves and
 // releases that still land here go on to it as if they had been its own.
+// What the editor leaves (the right button, which opens the menu instead)
+// comes back up through the view: from there it goes on up, never down to
+// the editor again, or it would go round between the two for ever.
 void NoteTextView::PassOn(QMouseEvent* event) {
+  if (passingOn_) return event->ignore();
   QWidget* target = Editor().viewport();
   QMouseEvent passed(event->type(), target->mapFrom(this, event->position()),
                      event->scenePosition(), event->globalPosition(), event->button(),
                      event->buttons(), event->modifiers(), event->pointingDevice());
+  passingOn_ = true;
   QCoreApplication::sendEvent(target, &passed);
-  event->setAccepted(passed.isAccepted());
+  passingOn_ = false;
+  event->accept();  // what the editor left has gone up from it already
 }
 
 void NoteTextView::mousePressEvent(QMouseEvent* event) { PassOn(event); }

@@ -78,6 +78,7 @@ class NoteTextView : public QWidget {
   QTextOption::WrapMode wrap_ = QTextOption::WrapAtWordBoundaryOrAnywhere;
   QPlainTextEdit* editor_ = nullptr;
   UnfocusedSelection* selection_ = nullptr;
+  bool passingOn_ = false;
 };
 
 }  // namespace rz
