@@ -200,7 +200,7 @@ def column_edits(tour):
 
 
 def column_windows(tour):
-    for button, name in [("BtnTitulo", "Título del Rezur"), ("BtnFont", "Seleccionar un tipo de letra"),
+    for button, name in [("BtnTitulo", "Título del Rezur"), ("BtnFont", "Fuente"),
                          ("BtnAlarma", "Fijar Alarma Rezur"), ("Btncolor", "Seleccionar Color de Rezur"),
                          ("BtnFecha", "Asignar Fecha a Rezur"),
                          ("BtnPrint", re.compile("Rezur Zelvano: .+")),
