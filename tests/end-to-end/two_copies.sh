@@ -18,11 +18,12 @@ start_copy() {
   XDG_RUNTIME_DIR="$work/runtime$1" QT_QPA_PLATFORM=xcb "$work/rezur" 2>>"$work/stderr$1" &
   eval "pid$1=$!"
 }
+# Presses Return in the warning box while it is up; done once it is gone.
 answer_warning() {
   local warning
-  warning=$(visible_window '^Warning$') || return 1
+  warning=$(visible_window '^Warning$') || return 0
   xdotool windowfocus "$warning" key Return 2>/dev/null
-  ! visible_window '^Warning$' >/dev/null
+  return 1
 }
 # Types $3 at the end of the note of copy pid $1 that stands at x=$2, raised
 # above the other copy's note at the same place.
@@ -54,7 +55,8 @@ for ending in "1 2" "2 1" kill1; do
   start_copy 1
   wait_until 60 "the first copy's notes" two_notes_of "$pid1"
   start_copy 2
-  wait_until 60 "the second copy's warning about the first" answer_warning
+  wait_until 60 "the second copy's warning about the first" visible_window '^Warning$' >/dev/null
+  wait_until 60 "the warning answered" answer_warning
   wait_until 60 "the second copy's notes" two_notes_of "$pid2"
   type_into "$pid1" 100 " uno"
   type_into "$pid2" 500 " dos"
