@@ -7,13 +7,14 @@ window's name and place, a pixel, a file.
 The places of the controls come from the program's own layout code
 (control_places); windows are found by their names (touring.py).
 """
+import json
 import os
 import re
 import subprocess
 import sys
 
-from touring import (COLUMN_COLOUR, DATE, LIST_FIRST_ROW, MANAGER, NOTE_TITLE, SHORT_DATE, TIME,
-                     TOOLBAR, WORK, Tour, answer, read, stored_notes, type_into)
+from touring import (COLUMN_COLOUR, DATE, DPI, LIST_FIRST_ROW, MANAGER, NOTE_TITLE, SHORT_DATE,
+                     TIME, TOOLBAR, WORK, Tour, answer, read, stored_notes, type_into)
 from xdesktop import Failure, wait_for, xdotool
 
 
@@ -213,6 +214,36 @@ def column_windows(tour):
     tour.note()
 
 
+def at_design(window, x, y):
+    """A point of a window laid out at 120 pixels per inch, on the screen."""
+    return window.x + x * DPI // 120, window.y + y * DPI // 120
+
+
+def mail_send(tour):
+    tour.step("the send window, filled by keyboard, sends the note through the SMTP server")
+    column_click(tour, "BtnCorreo")
+    send = tour.window("Enviar Correo")
+    centre = send.centre()[0]
+    for y, keys, text in [(80, [], "ana@example.org"), (148, ["ctrl+a"], "Visita: la compra"),
+                          (300, ["ctrl+End", "Return"], "Enviado por la visita")]:
+        tour.click_on(send, centre, at_design(send, 0, y)[1])  # recipients, subject, text
+        if keys:
+            tour.key(*keys)
+        xdotool("type", text)
+    tour.click_on(send, *at_design(send, 64, 12))  # Enviar
+    answer(tour, "Confirm", "y")
+    answer(tour, "Information", "Return")  # "Correo Enviado.", once the server took it
+    sent = json.loads(read(os.path.join(WORK, "mail", "1.json")))
+    body = read(sent["parts"][0]["file"])
+    if (sent["rcpt_tos"], sent["subject"]) != (["ana@example.org"], "Visita: la compra") \
+            or not re.search(r"Manzana.*\nEnviado por la visita$", body, re.S):
+        raise Failure("the server received %r with the text %r" % (sent, body))
+    tour.step("the send window stays open after the send; Salir asks, Yes closes it")
+    tour.click_on(send, *at_design(send, 193, 12))  # Salir
+    answer(tour, "Confirm", "y")
+    tour.gone("Enviar Correo")
+
+
 def column_switches(tour):
     tour.step("the calendar-only switch turns red, and back")
     note, places = show_column(tour)
@@ -396,7 +427,7 @@ def main():
     try:
         for stage in [toolbar_opens_its_windows, toolbar_right_clicks, toolbar_notes,
                       toolbar_closes_to_the_tray, note_text_menu, column_edits, column_switches,
-                      column_windows, note_caption_and_mouse, password_commands, title_list,
+                      column_windows, mail_send, note_caption_and_mouse, password_commands, title_list,
                       launcher_popups, dialog_buttons, calendar_menu]:
             stage(tour)
         tour.finish()
