@@ -244,6 +244,76 @@ def mail_send(tour):
     tour.gone("Enviar Correo")
 
 
+def stored_note_key(tour, key, pattern):
+    """Hides the tour's note, which saves it, and shows it again; the key of its stored
+    section (the one whose text the tour typed) must then match."""
+    hide_by_caption_and_back(tour)
+
+    def stored():
+        return [k.get(key, "") for k in stored_notes().values() if "Manzana" in k["text"]]
+    try:
+        wait_for("%s matching %r in the notes file" % (key, pattern),
+                 lambda: [v for v in stored() if re.fullmatch(pattern, v)])
+    except Failure as failure:
+        raise Failure("%s; the note stores %r" % (failure, stored()))
+
+
+def font_dialog(tour):
+    tour.step("the font dialog takes a size and a colour by keyboard and Enter; FONT stores them")
+    column_click(tour, "BtnFont")
+    # Alt+E reaches the style list, Tab the size list (its 9 points step down to 10);
+    # Alt+C the colour list, where "r" is Rojo.
+    answer(tour, "Fuente", "alt+e", "Tab", "Down", "alt+c", "r", "Return")
+    stored_note_key(tour, "FONT", r"[^/]+/255/10/0")
+
+
+# The fourth row's seventh swatch of the palette, designed at 461 x 247.
+SWATCH = (370, 175)
+SWATCH_COLOUR = (0x00, 0xBF, 0xBF)
+
+
+def colour_palette(tour):
+    tour.step("a swatch of the palette colours the note's text area")
+    column_click(tour, "Btncolor")
+    palette = tour.window("Seleccionar Color de Rezur")
+    tour.click_on(palette, palette.x + palette.width * SWATCH[0] // 461,
+                  palette.y + palette.height * SWATCH[1] // 247)
+    tour.gone("Seleccionar Color de Rezur")
+    note = tour.note()
+    wait_for("the text area in the swatch's colour", lambda: tour.pixel(
+        note.x + note.width - 30, note.y + note.height - 12) == SWATCH_COLOUR)
+
+
+def alarm_panel(tour):
+    """A pixel of the caption's panel between its two buttons, red while an alarm is set."""
+    note = tour.note()
+    places = tour.note_places(note)
+    return tour.pixel((places["BtnCerrar"][0] + places["BtnMaxMin"][0]) // 2,
+                      places["BtnCerrar"][1])
+
+
+def alarm_dialog(tour):
+    tour.step("the alarm dialog sets an alarm a year ahead: the caption's panel turns red, "
+              "ALARMA is stored")
+    column_click(tour, "BtnAlarma")
+    dialog = tour.window("Fijar Alarma Rezur")
+    # The date picker's first field, then each field one up: the year at least moves on.
+    tour.click_on(dialog, dialog.x + 14, dialog.y + 78)
+    tour.key("Up", "Tab", "Up", "Tab", "Up", "Return")
+    tour.gone("Fijar Alarma Rezur")
+    wait_for("the caption's panel to turn red", lambda: alarm_panel(tour) == (255, 0, 0))
+    stored_note_key(tour, "ALARMA", DATE + r"\d* " + TIME)
+    tour.step("Anular Alarma and Enter switch the alarm off")
+    column_click(tour, "BtnAlarma")
+    dialog = tour.window("Fijar Alarma Rezur")
+    tour.click_on(dialog, dialog.x + 123, dialog.y + 121)  # Anular Alarma
+    tour.key("Return")
+    tour.gone("Fijar Alarma Rezur")
+    wait_for("the caption's panel back to the note's yellow",
+             lambda: alarm_panel(tour) == (0xFF, 0xFF, 0xDB))
+    stored_note_key(tour, "ALARMA", "0")
+
+
 def column_switches(tour):
     tour.step("the calendar-only switch turns red, and back")
     note, places = show_column(tour)
@@ -427,7 +497,8 @@ def main():
     try:
         for stage in [toolbar_opens_its_windows, toolbar_right_clicks, toolbar_notes,
                       toolbar_closes_to_the_tray, note_text_menu, column_edits, column_switches,
-                      column_windows, mail_send, note_caption_and_mouse, password_commands, title_list,
+                      column_windows, mail_send, font_dialog, colour_palette, alarm_dialog,
+                      note_caption_and_mouse, password_commands, title_list,
                       launcher_popups, dialog_buttons, calendar_menu]:
             stage(tour)
         tour.finish()
