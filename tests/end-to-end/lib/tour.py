@@ -14,7 +14,7 @@ import subprocess
 import sys
 
 from touring import (COLUMN_COLOUR, DATE, DPI, LIST_FIRST_ROW, MANAGER, NOTE_TITLE, SHORT_DATE,
-                     TIME, TOOLBAR, WORK, Tour, answer, read, stored_notes, type_into)
+                     TIME, TOOLBAR, WORK, Tour, answer, places, read, stored_notes, type_into)
 from xdesktop import Failure, wait_for, xdotool
 
 
@@ -314,6 +314,31 @@ def alarm_dialog(tour):
     stored_note_key(tour, "ALARMA", "0")
 
 
+def pdf_texts():
+    """The text of each PDF file in the program's folder, the user's home."""
+    return [subprocess.run(["pdftotext", os.path.join(WORK, name), "-"], capture_output=True,
+                           text=True).stdout
+            for name in os.listdir(WORK) if name.endswith(".pdf")]
+
+
+def print_preview(tour):
+    tour.step("the preview's print button prints the note to the PDF file the print dialog "
+              "offers")
+    column_click(tour, "BtnPrint")
+    preview = tour.window(re.compile("Rezur Zelvano: .+"))
+    controls = {name: (preview.x + x, preview.y + y)
+                for name, (x, y) in places("preview", preview.width, preview.height).items()}
+    x, y = controls["Print"]
+    if "Overflow" in controls:  # the print button waits in the toolbar's second row
+        tour.click_on(preview, *controls["Overflow"])
+    # The button's picture has many shades; the toolbar growing open before it, few.
+    wait_for("the print button's picture", lambda: len(tour.colours(x - 8, y - 8, 16, 16)) > 20)
+    tour.click_on(preview, x, y)
+    answer(tour, "Imprimir", "Return")
+    tour.gone(preview.name)
+    wait_for("the note's text in a PDF file", lambda: [t for t in pdf_texts() if "Manzana" in t])
+
+
 def column_switches(tour):
     tour.step("the calendar-only switch turns red, and back")
     note, places = show_column(tour)
@@ -498,7 +523,7 @@ def main():
         for stage in [toolbar_opens_its_windows, toolbar_right_clicks, toolbar_notes,
                       toolbar_closes_to_the_tray, note_text_menu, column_edits, column_switches,
                       column_windows, mail_send, font_dialog, colour_palette, alarm_dialog,
-                      note_caption_and_mouse, password_commands, title_list,
+                      print_preview, note_caption_and_mouse, password_commands, title_list,
                       launcher_popups, dialog_buttons, calendar_menu]:
             stage(tour)
         tour.finish()

@@ -120,6 +120,9 @@ class Tour:
     def pixel(self, x, y):
         return self.desktop.pixel(x, y)
 
+    def colours(self, x, y, width, height):
+        return self.desktop.colours(x, y, width, height)
+
     def note_at(self, x, y):
         """The note window whose top-left corner stands at x, y."""
         def found():
