@@ -484,6 +484,45 @@ def calendar_menu(tour):
         tour.note_count(count)
 
 
+# The twelve-month window's year bar, designed at 120 pixels per inch: its buttons' centres
+# and the label of the year shown, whose ink is red for any year but the current one.
+YEAR_BACK, YEAR_ON, YEAR_CLOSE = (16, 17), (125, 15), (525, 14)
+YEAR_LABEL = (36, 0, 68, 35)
+CURRENT_YEAR_INK = (45, 51, 45)
+
+
+def year_label_inks(tour, calendar):
+    x, y = at_design(calendar, *YEAR_LABEL[:2])
+    return tour.colours(x, y, *(size * DPI // 120 for size in YEAR_LABEL[2:]))
+
+
+def twelve_month_window(tour):
+    tour.step("pointing at the day with notes in the twelve-month window shows the first of "
+              "them by the pointer, in the note's colours")
+    tour.toolbar_click("BtnFecha")
+    calendar = tour.window("Seleccionar Rezur por Fecha / por fecha alarma")
+    x, y = day_in_september(calendar)
+    # The panel opens only on a day other than the one last pointed at, in any window: one
+    # of the days beside it first. A middle click, which the calendars ignore, keeps each
+    # move from merging with the next.
+    for beside in x - 16, x + 16:
+        xdotool("mousemove", beside, y, "click", 2)
+    xdotool("mousemove", x, y)
+    # Near the window's bottom the panel opens above the pointer; its text at its foot.
+    wait_for("the day's panel in the note's colour",
+             lambda: tour.pixel(x + 25, y - 20) == SWATCH_COLOUR)
+    if (255, 0, 0) not in tour.colours(x + 5, y - 150, 120, 140):
+        raise Failure("the panel does not show the note's red text")
+    tour.step("the year bar's buttons step the year on and back; Cancelar closes the window")
+    tour.click_on(calendar, *at_design(calendar, *YEAR_ON))
+    wait_for("another year's red label", lambda: (255, 0, 0) in year_label_inks(tour, calendar))
+    tour.click_on(calendar, *at_design(calendar, *YEAR_BACK))
+    wait_for("the current year's label", lambda: (255, 0, 0) not in year_label_inks(
+        tour, calendar) and CURRENT_YEAR_INK in year_label_inks(tour, calendar))
+    tour.click_on(calendar, *at_design(calendar, *YEAR_CLOSE))
+    tour.gone("Seleccionar Rezur por Fecha / por fecha alarma")
+
+
 def dialog_buttons(tour):
     tour.step("Enter in the help window is its OK")
     tour.toolbar_click("BtnAyuda")
@@ -524,7 +563,7 @@ def main():
                       toolbar_closes_to_the_tray, note_text_menu, column_edits, column_switches,
                       column_windows, mail_send, font_dialog, colour_palette, alarm_dialog,
                       print_preview, note_caption_and_mouse, password_commands, title_list,
-                      launcher_popups, dialog_buttons, calendar_menu]:
+                      launcher_popups, dialog_buttons, calendar_menu, twelve_month_window]:
             stage(tour)
         tour.finish()
     except Failure as failure:
