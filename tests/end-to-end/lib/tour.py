@@ -5,16 +5,20 @@ still run and the window or change the command promises must be there: a
 window's name and place, a pixel, a file.
 
 The places of the controls come from the program's own layout code
-(control_places); windows are found by their names (touring.py).
+(control_places); windows are found by their names (touring.py). The stages
+inside the dialogs, which read back what each dialog promises, are in
+tour_dialogs.py.
 """
-import json
 import os
 import re
 import subprocess
 import sys
 
-from touring import (COLUMN_COLOUR, DATE, DPI, LIST_FIRST_ROW, MANAGER, NOTE_TITLE, SHORT_DATE,
-                     TIME, TOOLBAR, WORK, Tour, answer, places, read, stored_notes, type_into)
+from tour_dialogs import (alarm_dialog, colour_palette, font_dialog, mail_send, print_preview,
+                          twelve_month_window)
+from touring import (DATE, LIST_FIRST_ROW, MANAGER, NOTE_TITLE, SHORT_DATE, TIME, TOOLBAR, WORK,
+                     Tour, answer, column_click, day_in_september, hide_by_caption_and_back,
+                     read, show_column, stored_notes, type_into)
 from xdesktop import Failure, wait_for, xdotool
 
 
@@ -104,20 +108,6 @@ def toolbar_closes_to_the_tray(tour):
     tour.note_count(3)
 
 
-def show_column(tour):
-    """Clicks into the note's text, which slides its button column out, unless it is out
-    already; the note and its places."""
-    def column_out():
-        note = tour.note()
-        places = tour.note_places(note)
-        x, y = places["BtnCorreo"]
-        return (note, places) if tour.pixel(x, y + 14) == COLUMN_COLOUR else None
-    if not column_out():
-        note = tour.note()
-        tour.click_on(note, note.x + note.width - 40, note.y + note.height - 40)
-    return wait_for("the button column", column_out)
-
-
 def text_menu_opens(tour, open_it):
     known = tour.popups()
     open_it()
@@ -132,24 +122,6 @@ def insert_from_text_menu(tour, index, pick_date=False):
         calendar = tour.window("Seleccionar Fecha a Insertar")
         tour.click(*day_in_september(calendar))
         tour.gone("Seleccionar Fecha a Insertar")
-
-
-def day_in_september(calendar):
-    """A day of September in the twelve-month window, whose months stand in its bottom-left
-    corner however large it is (a window manager shows it maximised)."""
-    return calendar.x + 22, calendar.y + calendar.height - 42
-
-
-def hide_by_caption_and_back(tour):
-    """A double click on the caption hides the note, which saves it; the toolbar's
-    show-all button brings it back (a window manager may make another note the last
-    used one as it moves the focus on)."""
-    show_column(tour)  # the note active, so that nothing moves under the double click
-    note = tour.settled_note()
-    tour.click_on(note, note.x + note.width // 2, note.y + 6, times=2)
-    wait_for("the note to hide", lambda: not [w for w in tour.windows(NOTE_TITLE) if w.id == note.id])
-    tour.toolbar_click("BtnMostrar")
-    return tour.note()
 
 
 def note_text_menu(tour):
@@ -176,12 +148,6 @@ def note_text_menu(tour):
     hide_by_caption_and_back(tour)
     tour.note_text("pera\nManzana\nbanana\n" + TIME + SHORT_DATE + "  " + TIME + DATE + SHORT_DATE
                    + r"[^,\n]+, \d\d de [^ ]+ de \d{4}")
-
-
-def column_click(tour, button):
-    """Slides the note's column out and clicks one of its buttons."""
-    note, places = show_column(tour)
-    tour.click_on(note, *places[button])
 
 
 def column_edits(tour):
@@ -212,131 +178,6 @@ def column_windows(tour):
         column_click(tour, button)
         tour.escape_closes(name)
     tour.note()
-
-
-def at_design(window, x, y):
-    """A point of a window laid out at 120 pixels per inch, on the screen."""
-    return window.x + x * DPI // 120, window.y + y * DPI // 120
-
-
-def mail_send(tour):
-    tour.step("the send window, filled by keyboard, sends the note through the SMTP server")
-    column_click(tour, "BtnCorreo")
-    send = tour.window("Enviar Correo")
-    centre = send.centre()[0]
-    for y, keys, text in [(80, [], "ana@example.org"), (148, ["ctrl+a"], "Visita: la compra"),
-                          (300, ["ctrl+End", "Return"], "Enviado por la visita")]:
-        tour.click_on(send, centre, at_design(send, 0, y)[1])  # recipients, subject, text
-        if keys:
-            tour.key(*keys)
-        xdotool("type", text)
-    tour.click_on(send, *at_design(send, 64, 12))  # Enviar
-    answer(tour, "Confirm", "y")
-    answer(tour, "Information", "Return")  # "Correo Enviado.", once the server took it
-    sent = json.loads(read(os.path.join(WORK, "mail", "1.json")))
-    body = read(sent["parts"][0]["file"])
-    if (sent["rcpt_tos"], sent["subject"]) != (["ana@example.org"], "Visita: la compra") \
-            or not re.search(r"Manzana.*\nEnviado por la visita$", body, re.S):
-        raise Failure("the server received %r with the text %r" % (sent, body))
-    tour.step("the send window stays open after the send; Salir asks, Yes closes it")
-    tour.click_on(send, *at_design(send, 193, 12))  # Salir
-    answer(tour, "Confirm", "y")
-    tour.gone("Enviar Correo")
-
-
-def stored_note_key(tour, key, pattern):
-    """Hides the tour's note, which saves it, and shows it again; the key of its stored
-    section (the one whose text the tour typed) must then match."""
-    hide_by_caption_and_back(tour)
-
-    def stored():
-        return [k.get(key, "") for k in stored_notes().values() if "Manzana" in k["text"]]
-    try:
-        wait_for("%s matching %r in the notes file" % (key, pattern),
-                 lambda: [v for v in stored() if re.fullmatch(pattern, v)])
-    except Failure as failure:
-        raise Failure("%s; the note stores %r" % (failure, stored()))
-
-
-def font_dialog(tour):
-    tour.step("the font dialog takes a size and a colour by keyboard and Enter; FONT stores them")
-    column_click(tour, "BtnFont")
-    # Alt+E reaches the style list, Tab the size list (its 9 points step down to 10);
-    # Alt+C the colour list, where "r" is Rojo.
-    answer(tour, "Fuente", "alt+e", "Tab", "Down", "alt+c", "r", "Return")
-    stored_note_key(tour, "FONT", r"[^/]+/255/10/0")
-
-
-# The fourth row's seventh swatch of the palette, designed at 461 x 247.
-SWATCH = (370, 175)
-SWATCH_COLOUR = (0x00, 0xBF, 0xBF)
-
-
-def colour_palette(tour):
-    tour.step("a swatch of the palette colours the note's text area")
-    column_click(tour, "Btncolor")
-    palette = tour.window("Seleccionar Color de Rezur")
-    tour.click_on(palette, palette.x + palette.width * SWATCH[0] // 461,
-                  palette.y + palette.height * SWATCH[1] // 247)
-    tour.gone("Seleccionar Color de Rezur")
-    note = tour.note()
-    wait_for("the text area in the swatch's colour", lambda: tour.pixel(
-        note.x + note.width - 30, note.y + note.height - 12) == SWATCH_COLOUR)
-
-
-def alarm_panel(tour):
-    """A pixel of the caption's panel between its two buttons, red while an alarm is set."""
-    note = tour.note()
-    places = tour.note_places(note)
-    return tour.pixel((places["BtnCerrar"][0] + places["BtnMaxMin"][0]) // 2,
-                      places["BtnCerrar"][1])
-
-
-def alarm_dialog(tour):
-    tour.step("the alarm dialog sets an alarm a year ahead: the caption's panel turns red, "
-              "ALARMA is stored")
-    column_click(tour, "BtnAlarma")
-    dialog = tour.window("Fijar Alarma Rezur")
-    # The date picker's first field, then each field one up: the year at least moves on.
-    tour.click_on(dialog, dialog.x + 14, dialog.y + 78)
-    tour.key("Up", "Tab", "Up", "Tab", "Up", "Return")
-    tour.gone("Fijar Alarma Rezur")
-    wait_for("the caption's panel to turn red", lambda: alarm_panel(tour) == (255, 0, 0))
-    stored_note_key(tour, "ALARMA", DATE + r"\d* " + TIME)
-    tour.step("Anular Alarma and Enter switch the alarm off")
-    column_click(tour, "BtnAlarma")
-    dialog = tour.window("Fijar Alarma Rezur")
-    tour.click_on(dialog, dialog.x + 123, dialog.y + 121)  # Anular Alarma
-    tour.key("Return")
-    tour.gone("Fijar Alarma Rezur")
-    wait_for("the caption's panel back to the note's yellow",
-             lambda: alarm_panel(tour) == (0xFF, 0xFF, 0xDB))
-    stored_note_key(tour, "ALARMA", "0")
-
-
-def pdf_texts():
-    """The text of each PDF file in the program's folder, the user's home."""
-    return [subprocess.run(["pdftotext", os.path.join(WORK, name), "-"], capture_output=True,
-                           text=True).stdout
-            for name in os.listdir(WORK) if name.endswith(".pdf")]
-
-
-def print_preview(tour):
-    tour.step("the preview's print button prints the note to the PDF file the print dialog "
-              "offers")
-    column_click(tour, "BtnPrint")
-    preview = tour.window(re.compile("Rezur Zelvano: .+"))
-    controls = {name: (preview.x + x, preview.y + y)
-                for name, (x, y) in places("preview", preview.width, preview.height).items()}
-    x, y = controls["Print"]
-    if "Overflow" in controls:  # the print button waits in the toolbar's second row
-        tour.click_on(preview, *controls["Overflow"])
-    # The button's picture has many shades; the toolbar growing open before it, few.
-    wait_for("the print button's picture", lambda: len(tour.colours(x - 8, y - 8, 16, 16)) > 20)
-    tour.click_on(preview, x, y)
-    answer(tour, "Imprimir", "Return")
-    tour.gone(preview.name)
-    wait_for("the note's text in a PDF file", lambda: [t for t in pdf_texts() if "Manzana" in t])
 
 
 def column_switches(tour):
@@ -482,45 +323,6 @@ def calendar_menu(tour):
             tour.note()
         tour.toolbar_click("BtnMostrar")
         tour.note_count(count)
-
-
-# The twelve-month window's year bar, designed at 120 pixels per inch: its buttons' centres
-# and the label of the year shown, whose ink is red for any year but the current one.
-YEAR_BACK, YEAR_ON, YEAR_CLOSE = (16, 17), (125, 15), (525, 14)
-YEAR_LABEL = (36, 0, 68, 35)
-CURRENT_YEAR_INK = (45, 51, 45)
-
-
-def year_label_inks(tour, calendar):
-    x, y = at_design(calendar, *YEAR_LABEL[:2])
-    return tour.colours(x, y, *(size * DPI // 120 for size in YEAR_LABEL[2:]))
-
-
-def twelve_month_window(tour):
-    tour.step("pointing at the day with notes in the twelve-month window shows the first of "
-              "them by the pointer, in the note's colours")
-    tour.toolbar_click("BtnFecha")
-    calendar = tour.window("Seleccionar Rezur por Fecha / por fecha alarma")
-    x, y = day_in_september(calendar)
-    # The panel opens only on a day other than the one last pointed at, in any window: one
-    # of the days beside it first. A middle click, which the calendars ignore, keeps each
-    # move from merging with the next.
-    for beside in x - 16, x + 16:
-        xdotool("mousemove", beside, y, "click", 2)
-    xdotool("mousemove", x, y)
-    # Near the window's bottom the panel opens above the pointer; its text at its foot.
-    wait_for("the day's panel in the note's colour",
-             lambda: tour.pixel(x + 25, y - 20) == SWATCH_COLOUR)
-    if (255, 0, 0) not in tour.colours(x + 5, y - 150, 120, 140):
-        raise Failure("the panel does not show the note's red text")
-    tour.step("the year bar's buttons step the year on and back; Cancelar closes the window")
-    tour.click_on(calendar, *at_design(calendar, *YEAR_ON))
-    wait_for("another year's red label", lambda: (255, 0, 0) in year_label_inks(tour, calendar))
-    tour.click_on(calendar, *at_design(calendar, *YEAR_BACK))
-    wait_for("the current year's label", lambda: (255, 0, 0) not in year_label_inks(
-        tour, calendar) and CURRENT_YEAR_INK in year_label_inks(tour, calendar))
-    tour.click_on(calendar, *at_design(calendar, *YEAR_CLOSE))
-    tour.gone("Seleccionar Rezur por Fecha / por fecha alarma")
 
 
 def dialog_buttons(tour):

@@ -192,6 +192,46 @@ class Tour:
             raise Failure("the program exited with status %d" % status)
 
 
+# The tour's note, as the stages of tour.py and tour_dialogs.py reach it.
+
+def show_column(tour):
+    """Clicks into the note's text, which slides its button column out, unless it is out
+    already; the note and its places."""
+    def column_out():
+        note = tour.note()
+        places = tour.note_places(note)
+        x, y = places["BtnCorreo"]
+        return (note, places) if tour.pixel(x, y + 14) == COLUMN_COLOUR else None
+    if not column_out():
+        note = tour.note()
+        tour.click_on(note, note.x + note.width - 40, note.y + note.height - 40)
+    return wait_for("the button column", column_out)
+
+
+def day_in_september(calendar):
+    """A day of September in the twelve-month window, whose months stand in its bottom-left
+    corner however large it is (a window manager shows it maximised)."""
+    return calendar.x + 22, calendar.y + calendar.height - 42
+
+
+def hide_by_caption_and_back(tour):
+    """A double click on the caption hides the note, which saves it; the toolbar's
+    show-all button brings it back (a window manager may make another note the last
+    used one as it moves the focus on)."""
+    show_column(tour)  # the note active, so that nothing moves under the double click
+    note = tour.settled_note()
+    tour.click_on(note, note.x + note.width // 2, note.y + 6, times=2)
+    wait_for("the note to hide", lambda: not [w for w in tour.windows(NOTE_TITLE) if w.id == note.id])
+    tour.toolbar_click("BtnMostrar")
+    return tour.note()
+
+
+def column_click(tour, button):
+    """Slides the note's column out and clicks one of its buttons."""
+    note, places = show_column(tour)
+    tour.click_on(note, *places[button])
+
+
 def type_into(tour, window, text):
     """Types into a window with the pointer over it: without a window manager the keyboard
     follows the pointer until the program gives a window the focus."""
