@@ -5,8 +5,15 @@
 //
 //   control_places toolbar              both launcher buttons, the date strip shown
 //   control_places note DPI WIDTH HEIGHT  a note of that size, its button column out
+//   control_places preview WIDTH HEIGHT   Qt's print preview of that size: its print
+//                                         button, and first the toolbar's overflow
+//                                         button when the print button is behind it
 #include <QApplication>
+#include <QMainWindow>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTextStream>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <cstdio>
@@ -59,6 +66,29 @@ int Note(QTextStream& out, double dpi, int width, int height) {
   return 0;
 }
 
+// The preview is Qt's own: its print button is the last of its toolbar, and
+// a preview too narrow for the whole toolbar shows it only once the overflow
+// button has opened the toolbar's second row.
+int Preview(QTextStream& out, int width, int height) {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintPreviewDialog preview(&printer);
+  preview.resize(width, height);
+  preview.show();
+  QApplication::processEvents();
+  // The program's preview slides its second row open; this one opens it at once.
+  preview.findChild<QMainWindow*>()->setAnimated(false);
+  auto* toolbar = preview.findChild<QToolBar*>();
+  QWidget* print = toolbar->widgetForAction(toolbar->actions().last());
+  if (!print->isVisible()) {
+    auto* overflow = toolbar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    Print(out, QStringLiteral("Overflow"), overflow->mapTo(&preview, overflow->rect().center()));
+    overflow->click();
+    QApplication::processEvents();
+  }
+  Print(out, QStringLiteral("Print"), print->mapTo(&preview, print->rect().center()));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +99,9 @@ int main(int argc, char** argv) {
   if (args.size() == 2 && args[1] == QLatin1String("toolbar")) return Toolbar(out);
   if (args.size() == 5 && args[1] == QLatin1String("note"))
     return Note(out, args[2].toDouble(), args[3].toInt(), args[4].toInt());
-  std::fprintf(stderr, "usage: control_places toolbar | note DPI WIDTH HEIGHT\n");
+  if (args.size() == 4 && args[1] == QLatin1String("preview"))
+    return Preview(out, args[2].toInt(), args[3].toInt());
+  std::fprintf(stderr,
+               "usage: control_places toolbar | note DPI WIDTH HEIGHT | preview WIDTH HEIGHT\n");
   return 2;
 }

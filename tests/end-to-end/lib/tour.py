@@ -5,15 +5,20 @@ still run and the window or change the command promises must be there: a
 window's name and place, a pixel, a file.
 
 The places of the controls come from the program's own layout code
-(control_places); windows are found by their names (touring.py).
+(control_places); windows are found by their names (touring.py). The stages
+inside the dialogs, which read back what each dialog promises, are in
+tour_dialogs.py.
 """
 import os
 import re
 import subprocess
 import sys
 
-from touring import (COLUMN_COLOUR, DATE, LIST_FIRST_ROW, MANAGER, NOTE_TITLE, SHORT_DATE, TIME,
-                     TOOLBAR, WORK, Tour, answer, read, stored_notes, type_into)
+from tour_dialogs import (alarm_dialog, colour_palette, font_dialog, mail_send, print_preview,
+                          twelve_month_window)
+from touring import (DATE, LIST_FIRST_ROW, MANAGER, NOTE_TITLE, SHORT_DATE, TIME, TOOLBAR, WORK,
+                     Tour, answer, column_click, day_in_september, hide_by_caption_and_back,
+                     read, show_column, stored_notes, type_into)
 from xdesktop import Failure, wait_for, xdotool
 
 
@@ -103,20 +108,6 @@ def toolbar_closes_to_the_tray(tour):
     tour.note_count(3)
 
 
-def show_column(tour):
-    """Clicks into the note's text, which slides its button column out, unless it is out
-    already; the note and its places."""
-    def column_out():
-        note = tour.note()
-        places = tour.note_places(note)
-        x, y = places["BtnCorreo"]
-        return (note, places) if tour.pixel(x, y + 14) == COLUMN_COLOUR else None
-    if not column_out():
-        note = tour.note()
-        tour.click_on(note, note.x + note.width - 40, note.y + note.height - 40)
-    return wait_for("the button column", column_out)
-
-
 def text_menu_opens(tour, open_it):
     known = tour.popups()
     open_it()
@@ -131,24 +122,6 @@ def insert_from_text_menu(tour, index, pick_date=False):
         calendar = tour.window("Seleccionar Fecha a Insertar")
         tour.click(*day_in_september(calendar))
         tour.gone("Seleccionar Fecha a Insertar")
-
-
-def day_in_september(calendar):
-    """A day of September in the twelve-month window, whose months stand in its bottom-left
-    corner however large it is (a window manager shows it maximised)."""
-    return calendar.x + 22, calendar.y + calendar.height - 42
-
-
-def hide_by_caption_and_back(tour):
-    """A double click on the caption hides the note, which saves it; the toolbar's
-    show-all button brings it back (a window manager may make another note the last
-    used one as it moves the focus on)."""
-    show_column(tour)  # the note active, so that nothing moves under the double click
-    note = tour.settled_note()
-    tour.click_on(note, note.x + note.width // 2, note.y + 6, times=2)
-    wait_for("the note to hide", lambda: not [w for w in tour.windows(NOTE_TITLE) if w.id == note.id])
-    tour.toolbar_click("BtnMostrar")
-    return tour.note()
 
 
 def note_text_menu(tour):
@@ -175,12 +148,6 @@ def note_text_menu(tour):
     hide_by_caption_and_back(tour)
     tour.note_text("pera\nManzana\nbanana\n" + TIME + SHORT_DATE + "  " + TIME + DATE + SHORT_DATE
                    + r"[^,\n]+, \d\d de [^ ]+ de \d{4}")
-
-
-def column_click(tour, button):
-    """Slides the note's column out and clicks one of its buttons."""
-    note, places = show_column(tour)
-    tour.click_on(note, *places[button])
 
 
 def column_edits(tour):
@@ -396,8 +363,9 @@ def main():
     try:
         for stage in [toolbar_opens_its_windows, toolbar_right_clicks, toolbar_notes,
                       toolbar_closes_to_the_tray, note_text_menu, column_edits, column_switches,
-                      column_windows, note_caption_and_mouse, password_commands, title_list,
-                      launcher_popups, dialog_buttons, calendar_menu]:
+                      column_windows, mail_send, font_dialog, colour_palette, alarm_dialog,
+                      print_preview, note_caption_and_mouse, password_commands, title_list,
+                      launcher_popups, dialog_buttons, calendar_menu, twelve_month_window]:
             stage(tour)
         tour.finish()
     except Failure as failure:

@@ -120,6 +120,9 @@ class Tour:
     def pixel(self, x, y):
         return self.desktop.pixel(x, y)
 
+    def colours(self, x, y, width, height):
+        return self.desktop.colours(x, y, width, height)
+
     def note_at(self, x, y):
         """The note window whose top-left corner stands at x, y."""
         def found():
@@ -187,6 +190,46 @@ class Tour:
         status = self.program.wait(60)
         if status != 0:
             raise Failure("the program exited with status %d" % status)
+
+
+# The tour's note, as the stages of tour.py and tour_dialogs.py reach it.
+
+def show_column(tour):
+    """Clicks into the note's text, which slides its button column out, unless it is out
+    already; the note and its places."""
+    def column_out():
+        note = tour.note()
+        places = tour.note_places(note)
+        x, y = places["BtnCorreo"]
+        return (note, places) if tour.pixel(x, y + 14) == COLUMN_COLOUR else None
+    if not column_out():
+        note = tour.note()
+        tour.click_on(note, note.x + note.width - 40, note.y + note.height - 40)
+    return wait_for("the button column", column_out)
+
+
+def day_in_september(calendar):
+    """A day of September in the twelve-month window, whose months stand in its bottom-left
+    corner however large it is (a window manager shows it maximised)."""
+    return calendar.x + 22, calendar.y + calendar.height - 42
+
+
+def hide_by_caption_and_back(tour):
+    """A double click on the caption hides the note, which saves it; the toolbar's
+    show-all button brings it back (a window manager may make another note the last
+    used one as it moves the focus on)."""
+    show_column(tour)  # the note active, so that nothing moves under the double click
+    note = tour.settled_note()
+    tour.click_on(note, note.x + note.width // 2, note.y + 6, times=2)
+    wait_for("the note to hide", lambda: not [w for w in tour.windows(NOTE_TITLE) if w.id == note.id])
+    tour.toolbar_click("BtnMostrar")
+    return tour.note()
+
+
+def column_click(tour, button):
+    """Slides the note's column out and clicks one of its buttons."""
+    note, places = show_column(tour)
+    tour.click_on(note, *places[button])
 
 
 def type_into(tour, window, text):

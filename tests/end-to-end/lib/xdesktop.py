@@ -182,12 +182,16 @@ class Desktop:
 
     def pixel(self, x, y):
         """The colour (r, g, b) of a screen pixel."""
-        image = x11.XGetImage(self.display, self.root, x, y, 1, 1, ALL_PLANES, Z_PIXMAP)
+        return next(iter(self.colours(x, y, 1, 1)))
+
+    def colours(self, x, y, width, height):
+        """The colours (r, g, b) found in a rectangle of the screen."""
+        image = x11.XGetImage(self.display, self.root, x, y, width, height, ALL_PLANES, Z_PIXMAP)
         if not image:
-            raise Failure("no pixel at %d,%d" % (x, y))
-        value = x11.XGetPixel(image, 0, 0)
+            raise Failure("no pixels at %dx%d+%d+%d" % (width, height, x, y))
+        values = {x11.XGetPixel(image, i, j) for i in range(width) for j in range(height)}
         x11.XDestroyImage(image)
-        return (value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF
+        return {((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF) for v in values}
 
 
 def xdotool(*args):

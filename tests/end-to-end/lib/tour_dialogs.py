@@ -1,0 +1,177 @@
+"""The stages of the command tour (tour.py) inside the windows that the note's
+buttons and the toolbar open: each dialog filled and answered through real X
+input, and what it promises read back from outside the program: the message
+the SMTP server received, the keys of the notes file, a PDF file, pixels.
+"""
+import json
+import os
+import re
+import subprocess
+
+from touring import (DATE, DPI, TIME, WORK, answer, column_click, day_in_september,
+                     hide_by_caption_and_back, places, read, stored_notes)
+from xdesktop import Failure, wait_for, xdotool
+
+
+def at_design(window, x, y):
+    """A point of a window laid out at 120 pixels per inch, on the screen."""
+    return window.x + x * DPI // 120, window.y + y * DPI // 120
+
+
+def mail_send(tour):
+    tour.step("the send window, filled by keyboard, sends the note through the SMTP server")
+    column_click(tour, "BtnCorreo")
+    send = tour.window("Enviar Correo")
+    # The recipients, the subject and the text, in the middle of the window's width.
+    for y, keys, text in [(80, [], "ana@example.org"), (148, ["ctrl+a"], "Visita: la compra"),
+                          (300, ["ctrl+End", "Return"], "Enviado por la visita")]:
+        tour.click_on(send, *at_design(send, 292, y))
+        if keys:
+            tour.key(*keys)
+        xdotool("type", text)
+    tour.click_on(send, *at_design(send, 64, 12))  # Enviar
+    answer(tour, "Confirm", "y")
+    answer(tour, "Information", "Return")  # "Correo Enviado.", once the server took it
+    sent = json.loads(read(os.path.join(WORK, "mail", "1.json")))
+    body = read(sent["parts"][0]["file"])
+    if (sent["rcpt_tos"], sent["subject"]) != (["ana@example.org"], "Visita: la compra") \
+            or not re.search(r"Manzana.*\nEnviado por la visita$", body, re.S):
+        raise Failure("the server received %r with the text %r" % (sent, body))
+    tour.step("the send window stays open after the send; Salir asks, Yes closes it")
+    tour.click_on(send, *at_design(send, 193, 12))  # Salir
+    answer(tour, "Confirm", "y")
+    tour.gone("Enviar Correo")
+
+
+def stored_note_key(tour, key, pattern):
+    """Hides the tour's note, which saves it, and shows it again; the key of its stored
+    section (the one whose text the tour typed) must then match."""
+    hide_by_caption_and_back(tour)
+
+    def stored():
+        return [k.get(key, "") for k in stored_notes().values() if "Manzana" in k["text"]]
+    try:
+        wait_for("%s matching %r in the notes file" % (key, pattern),
+                 lambda: [v for v in stored() if re.fullmatch(pattern, v)])
+    except Failure as failure:
+        raise Failure("%s; the note stores %r" % (failure, stored()))
+
+
+def font_dialog(tour):
+    tour.step("the font dialog takes a size and a colour by keyboard and Enter; FONT stores them")
+    column_click(tour, "BtnFont")
+    # Alt+E reaches the style list, Tab the size list (Down moves its 9 points on to 10);
+    # Alt+C the colour list, where "r" is Rojo.
+    answer(tour, "Fuente", "alt+e", "Tab", "Down", "alt+c", "r", "Return")
+    stored_note_key(tour, "FONT", r"[^/]+/255/10/0")
+
+
+# The fourth row's seventh swatch of the palette, designed at 461 x 247.
+SWATCH = (370, 175)
+SWATCH_COLOUR = (0x00, 0xBF, 0xBF)
+
+
+def colour_palette(tour):
+    tour.step("a swatch of the palette colours the note's text area")
+    column_click(tour, "Btncolor")
+    palette = tour.window("Seleccionar Color de Rezur")
+    tour.click_on(palette, palette.x + palette.width * SWATCH[0] // 461,
+                  palette.y + palette.height * SWATCH[1] // 247)
+    tour.gone("Seleccionar Color de Rezur")
+    note = tour.note()
+    wait_for("the text area in the swatch's colour", lambda: tour.pixel(
+        note.x + note.width - 30, note.y + note.height - 12) == SWATCH_COLOUR)
+
+
+def alarm_panel(tour):
+    """A pixel of the caption's panel between its two buttons, red while an alarm is set."""
+    note = tour.note()
+    places = tour.note_places(note)
+    return tour.pixel((places["BtnCerrar"][0] + places["BtnMaxMin"][0]) // 2,
+                      places["BtnCerrar"][1])
+
+
+def alarm_dialog(tour):
+    tour.step("the alarm dialog sets an alarm a year ahead: the caption's panel turns red, "
+              "ALARMA is stored")
+    column_click(tour, "BtnAlarma")
+    dialog = tour.window("Fijar Alarma Rezur")
+    # The date picker's first field, then each field one up: the year at least moves on.
+    tour.click_on(dialog, dialog.x + 14, dialog.y + 78)
+    tour.key("Up", "Tab", "Up", "Tab", "Up", "Return")
+    tour.gone("Fijar Alarma Rezur")
+    wait_for("the caption's panel to turn red", lambda: alarm_panel(tour) == (255, 0, 0))
+    stored_note_key(tour, "ALARMA", DATE + r"\d* " + TIME)
+    tour.step("Anular Alarma and Enter switch the alarm off")
+    column_click(tour, "BtnAlarma")
+    dialog = tour.window("Fijar Alarma Rezur")
+    tour.click_on(dialog, dialog.x + 123, dialog.y + 121)  # Anular Alarma
+    tour.key("Return")
+    tour.gone("Fijar Alarma Rezur")
+    wait_for("the caption's panel back to the note's yellow",
+             lambda: alarm_panel(tour) == (0xFF, 0xFF, 0xDB))
+    stored_note_key(tour, "ALARMA", "0")
+
+
+def pdf_texts():
+    """The text of each PDF file in the program's folder, the user's home."""
+    return [subprocess.run(["pdftotext", os.path.join(WORK, name), "-"], capture_output=True,
+                           text=True).stdout
+            for name in os.listdir(WORK) if name.endswith(".pdf")]
+
+
+def print_preview(tour):
+    tour.step("the preview's print button prints the note to the PDF file the print dialog "
+              "offers")
+    column_click(tour, "BtnPrint")
+    preview = tour.window(re.compile("Rezur Zelvano: .+"))
+    controls = {name: (preview.x + x, preview.y + y)
+                for name, (x, y) in places("preview", preview.width, preview.height).items()}
+    x, y = controls["Print"]
+    if "Overflow" in controls:  # the print button waits in the toolbar's second row
+        tour.click_on(preview, *controls["Overflow"])
+    # The button's picture has many shades; the toolbar growing open before it, few.
+    wait_for("the print button's picture", lambda: len(tour.colours(x - 8, y - 8, 16, 16)) > 20)
+    tour.click_on(preview, x, y)
+    answer(tour, "Imprimir", "Return")
+    tour.gone(preview.name)
+    wait_for("the note's text in a PDF file", lambda: [t for t in pdf_texts() if "Manzana" in t])
+
+
+# The twelve-month window's year bar, designed at 120 pixels per inch: its buttons' centres
+# and the label of the year shown, whose ink is red for any year but the current one.
+YEAR_BACK, YEAR_ON, YEAR_CLOSE = (16, 17), (125, 15), (525, 14)
+YEAR_LABEL = (36, 0, 68, 35)
+CURRENT_YEAR_INK = (45, 51, 45)
+
+
+def year_label_inks(tour, calendar):
+    x, y = at_design(calendar, *YEAR_LABEL[:2])
+    return tour.colours(x, y, *(size * DPI // 120 for size in YEAR_LABEL[2:]))
+
+
+def twelve_month_window(tour):
+    tour.step("pointing at the day with notes in the twelve-month window shows the first of "
+              "them by the pointer, in the note's colours")
+    tour.toolbar_click("BtnFecha")
+    calendar = tour.window("Seleccionar Rezur por Fecha / por fecha alarma")
+    x, y = day_in_september(calendar)
+    # The panel opens only on a day other than the one last pointed at, in any window: one
+    # of the days beside it first. A middle click, which the calendars ignore, keeps each
+    # move from merging with the next.
+    for beside in x - 16, x + 16:
+        xdotool("mousemove", beside, y, "click", 2)
+    xdotool("mousemove", x, y)
+    # Near the window's bottom the panel opens above the pointer; its text at its foot.
+    wait_for("the day's panel in the note's colour",
+             lambda: tour.pixel(x + 25, y - 20) == SWATCH_COLOUR)
+    if (255, 0, 0) not in tour.colours(x + 5, y - 150, 120, 140):
+        raise Failure("the panel does not show the note's red text")
+    tour.step("the year bar's buttons step the year on and back; Cancelar closes the window")
+    tour.click_on(calendar, *at_design(calendar, *YEAR_ON))
+    wait_for("another year's red label", lambda: (255, 0, 0) in year_label_inks(tour, calendar))
+    tour.click_on(calendar, *at_design(calendar, *YEAR_BACK))
+    wait_for("the current year's label", lambda: (255, 0, 0) not in year_label_inks(
+        tour, calendar) and CURRENT_YEAR_INK in year_label_inks(tour, calendar))
+    tour.click_on(calendar, *at_design(calendar, *YEAR_CLOSE))
+    tour.gone("Seleccionar Rezur por Fecha / por fecha alarma")
