@@ -18,13 +18,14 @@ namespace {
 
 Dialogs* replacement = nullptr;
 
-// Runs a box's own loop, then gives the keyboard back to the window that had
-// it: without a window manager nobody else does, and keys would go to
+// Runs a dialog's own loop, then gives the keyboard back to the window that
+// had it: without a window manager nobody else does, and keys would go to
 // whichever window is under the pointer.
-void ExecOver(QDialog& box) {
+int ExecOver(QDialog& dialog) {
   const QPointer<QWidget> active = QApplication::activeWindow();
-  box.exec();
+  const int result = dialog.exec();
   if (active && active->isVisible()) active->activateWindow();
+  return result;
 }
 
 bool RunOkCancel(const QString& text, const QString& caption, std::optional<QPoint> topLeft,
@@ -93,18 +94,21 @@ Answer QtDialogs::AskYesNoCancel(const QString& text, QWidget* parent) {
 
 // Qt's own dialog, since it lets a new folder be typed and created.
 std::optional<QString> QtDialogs::ChooseDirectory(const QString& initial, QWidget* parent) {
-  const QString folder = QFileDialog::getExistingDirectory(
-      parent, QStringLiteral("Seleccione carpeta"), initial,
-      QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-  if (folder.isEmpty()) return std::nullopt;
-  return folder;
+  QFileDialog dialog(parent, QStringLiteral("Seleccione carpeta"), initial);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  if (ExecOver(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return dialog.selectedFiles().constFirst();
 }
 
 std::optional<QString> QtDialogs::ChooseOpenFile(const QString& title, const QString& initialFile,
                                                  const QString& filters, QWidget* parent) {
-  const QString file = QFileDialog::getOpenFileName(parent, title, initialFile, filters);
-  if (file.isEmpty()) return std::nullopt;
-  return QFileInfo(file).absoluteFilePath();
+  QFileDialog dialog(parent, title, initialFile, filters);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (ExecOver(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
 }
 
 std::optional<QString> QtDialogs::ChooseSaveFile(const QString& title, const QString& initialFile,
@@ -114,29 +118,31 @@ std::optional<QString> QtDialogs::ChooseSaveFile(const QString& title, const QSt
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setDefaultSuffix(defaultSuffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (ExecOver(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
   return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
 }
 
 std::optional<QString> QtDialogs::InputBox(const QString& caption, const QString& prompt,
                                            const QString& initial, QWidget* parent) {
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, initial, &ok);
-  if (!ok) return std::nullopt;
-  return text;
+  QInputDialog dialog(parent);
+  dialog.setWindowTitle(caption);
+  dialog.setLabelText(prompt);
+  dialog.setTextValue(initial);
+  if (ExecOver(dialog) != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
 }
 
 std::optional<ColoredFont> QtDialogs::ChooseFont(const ColoredFont& initial, QWidget* parent) {
   FontAndColorDialog dialog(initial, parent);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (ExecOver(dialog) != QDialog::Accepted) return std::nullopt;
   return ColoredFont{dialog.SelectedFont(), dialog.SelectedColor()};
 }
 
 std::optional<QColor> QtDialogs::ChooseColor(const QColor& initial, QWidget* parent) {
-  const QColor color = QColorDialog::getColor(initial, parent);
-  if (!color.isValid()) return std::nullopt;
-  return color;
+  QColorDialog dialog(initial, parent);
+  if (ExecOver(dialog) != QDialog::Accepted) return std::nullopt;
+  return dialog.selectedColor();
 }
 
 void ShowMessageBox(const QString& text, MessageType type, QWidget* parent) {
