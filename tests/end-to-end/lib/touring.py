@@ -173,9 +173,18 @@ class Tour:
         """Clicks the item of that index among count items of equal height."""
         self.click(menu.x + menu.width // 2, menu.y + menu.height * (2 * index + 1) // (2 * count))
 
+    def keyboard_in(self, window):
+        """Waits until keys go to the window: a window is mapped before it takes the
+        keyboard, and a key sent in between goes to the window that had it. A pop-up
+        takes the keys through a grab, not the focus."""
+        if window.popup:
+            return
+        wait_for("the keyboard in %r" % window, lambda: self.desktop.has_keyboard(window.id))
+
     def escape_closes(self, name):
         window = self.window(name)
         xdotool("mousemove", *window.centre())
+        self.keyboard_in(window)
         self.key("Escape")
         self.gone(name)
 

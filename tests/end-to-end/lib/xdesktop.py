@@ -36,6 +36,7 @@ x11.XGetPixel.restype = ctypes.c_ulong
 x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
 x11.XDestroyImage.argtypes = [ctypes.c_void_p]
 x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x11.XGetInputFocus.argtypes = [ctypes.c_void_p, ctypes.POINTER(Window), ctypes.POINTER(ctypes.c_int)]
 x11.XQueryPointer.argtypes = [ctypes.c_void_p, Window, ctypes.POINTER(Window),
                               ctypes.POINTER(Window), ctypes.POINTER(ctypes.c_int),
                               ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
@@ -153,6 +154,24 @@ class Desktop:
             if parent.value == self.root:
                 return wid
             wid = parent.value
+
+    def has_keyboard(self, wid):
+        """Whether the keyboard's input goes to the window or to a window inside it."""
+        focus, revert = Window(), ctypes.c_int()
+        x11.XGetInputFocus(self.display, ctypes.byref(focus), ctypes.byref(revert))
+        inside = focus.value
+        while inside not in (0, 1, self.root):  # None and PointerRoot are no window
+            if inside == wid:
+                return True
+            root, parent = Window(), Window()
+            kids, count = ctypes.POINTER(Window)(), ctypes.c_uint()
+            if not x11.XQueryTree(self.display, inside, ctypes.byref(root), ctypes.byref(parent),
+                                  ctypes.byref(kids), ctypes.byref(count)):
+                return False
+            if kids:
+                x11.XFree(kids)
+            inside = parent.value
+        return False
 
     def under_pointer(self):
         """The root's child under the pointer (a top-level window or a frame)."""
