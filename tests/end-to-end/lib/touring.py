@@ -245,6 +245,7 @@ def type_into(tour, window, text):
     """Types into a window with the pointer over it: without a window manager the keyboard
     follows the pointer until the program gives a window the focus."""
     xdotool("mousemove", *window.centre())
+    tour.keyboard_in(window)
     xdotool("type", text)
     tour.key("Return")
 
@@ -254,6 +255,7 @@ def answer(tour, name, *keys):
     left edge first gives it the keyboard, which a window manager may have kept elsewhere."""
     box = tour.window(name)
     tour.click_on(box, box.x + 4, box.y + box.height // 2)
+    tour.keyboard_in(box)
     tour.key(*keys)
     tour.gone(name)
 
