@@ -391,6 +391,25 @@ def dialog_buttons(tour):
         if k.get("TITULO") == "Recados" and k["text"] == "desde un fichero\n"])
 
 
+def closes_for_good_from_tray(tour):
+    """The tour's end: the final close saves what was typed since the last save."""
+    tour.step("the tray menu's item asks before it closes the program; Esc cancels")
+    tour.tray_menu_item()
+    answer(tour, "Cerrar", "Escape")
+    tour.step("the tray menu's item again, and Enter: the program saves every note and ends")
+    column_click(tour, "SpeedButton1")
+    xdotool("type", "hasta luego")
+    tour.tray_menu_item()
+    answer(tour, "Cerrar", "Return")
+    try:
+        status = tour.program.wait(60)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program still runs 60 s after its final close")
+    if status != 0:
+        raise Failure("the program ended with status %d" % status)
+    tour.note_text("^hasta luego$")
+
+
 def main():
     tour = Tour()
     try:
@@ -399,7 +418,7 @@ def main():
                       column_windows, note_caption_and_mouse, password_commands, title_list,
                       launcher_popups, dialog_buttons, calendar_menu]:
             stage(tour)
-        tour.finish()
+        closes_for_good_from_tray(tour)
     except Failure as failure:
         status = tour.program.poll()
         if status is not None:

@@ -5,7 +5,6 @@ the layout helper, TOUR_MANAGER the window manager running, if any.
 """
 import os
 import re
-import signal
 import subprocess
 import time
 
@@ -170,23 +169,17 @@ class Tour:
         """Clicks the item of that index among count items of equal height."""
         self.click(menu.x + menu.width // 2, menu.y + menu.height * (2 * index + 1) // (2 * count))
 
+    def tray_menu_item(self):
+        """A right click on the tray icon, then the menu's one item, "Cerrar Rezur Zelvano"."""
+        known = self.popups()
+        self.click(11, 11, 3)
+        self.menu_item(self.popup(known), 0, 1)
+
     def escape_closes(self, name):
         window = self.window(name)
         xdotool("mousemove", *window.centre())
         self.key("Escape")
         self.gone(name)
-
-    def finish(self):
-        self.step("the tray menu's item asks before it closes the program; Esc cancels")
-        known = self.popups()
-        self.click(11, 11, 3)
-        self.menu_item(self.popup(known), 0, 1)
-        answer(self, "Cerrar", "Escape")
-        self.step("the end: SIGTERM")
-        self.program.send_signal(signal.SIGTERM)
-        status = self.program.wait(60)
-        if status != 0:
-            raise Failure("the program exited with status %d" % status)
 
 
 def type_into(tour, window, text):
