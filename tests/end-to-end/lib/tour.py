@@ -103,16 +103,18 @@ def toolbar_closes_to_the_tray(tour):
     tour.note_count(3)
 
 
-def show_column(tour):
-    """Clicks into the note's text, which slides its button column out, unless it is out
-    already; the note and its places."""
-    def column_out():
-        note = tour.note()
+def show_column(tour, find_note=None):
+    """Clicks into the note's text (the tour's own unless find_note finds another), which
+    slides its button column out, unless it is out already; the note and its places."""
+    find_note = find_note or tour.note
+
+    def column_out():  # the gap under the font button, which a short note shows too
+        note = find_note()
         places = tour.note_places(note)
-        x, y = places["BtnCorreo"]
+        x, y = places["BtnFont"]
         return (note, places) if tour.pixel(x, y + 14) == COLUMN_COLOUR else None
     if not column_out():
-        note = tour.note()
+        note = find_note()
         tour.click_on(note, note.x + note.width - 40, note.y + note.height - 40)
     return wait_for("the button column", column_out)
 
@@ -391,6 +393,18 @@ def dialog_buttons(tour):
         if k.get("TITULO") == "Recados" and k["text"] == "desde un fichero\n"])
 
 
+def deletes_a_stored_note(tour):
+    tour.step("the column's delete button asks; Enter is its OK, which erases the note's section")
+    stored = set(stored_notes())
+    note, places = show_column(tour, tour.stored_note)
+    tour.click_on(note, *places["SpeedButton2"])
+    answer(tour, "Confirm", "Return")
+    wait_for("the note gone from the screen",
+             lambda: note.id not in [w.id for w in tour.windows(NOTE_TITLE)])
+    wait_for("one section less in the notes file", lambda: len(set(stored_notes()) & stored)
+             == len(stored) - 1)
+
+
 def closes_for_good_from_tray(tour):
     """The tour's end: the final close saves what was typed since the last save."""
     tour.step("the tray menu's item asks before it closes the program; Esc cancels")
@@ -416,7 +430,7 @@ def main():
         for stage in [toolbar_opens_its_windows, toolbar_right_clicks, toolbar_notes,
                       toolbar_closes_to_the_tray, note_text_menu, column_edits, column_switches,
                       column_windows, note_caption_and_mouse, password_commands, title_list,
-                      launcher_popups, dialog_buttons, calendar_menu]:
+                      launcher_popups, dialog_buttons, calendar_menu, deletes_a_stored_note]:
             stage(tour)
         closes_for_good_from_tray(tour)
     except Failure as failure:

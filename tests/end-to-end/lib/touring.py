@@ -132,6 +132,12 @@ class Tour:
             return [w for w in self.windows(NOTE_TITLE) if (w.width, w.height) != STORED_NOTE_SIZE]
         return wait_for("the tour's note on the screen", found)[0]
 
+    def stored_note(self):
+        """A note of the notes file the tour started with, once it is on the screen."""
+        def found():
+            return [w for w in self.windows(NOTE_TITLE) if (w.width, w.height) == STORED_NOTE_SIZE]
+        return wait_for("a stored note on the screen", found)[0]
+
     def settled_note(self):
         """The tour's note once its place and size have stopped changing."""
         seen = []
