@@ -12,8 +12,9 @@ import re
 import subprocess
 import sys
 
-from touring import (COLUMN_COLOUR, DATE, LIST_FIRST_ROW, MANAGER, NOTE_TITLE, SHORT_DATE, TIME,
-                     TOOLBAR, WORK, Tour, answer, read, stored_notes, type_into)
+from touring import (COLUMN_COLOUR, DATE, LIST_FIRST_ROW, MANAGER, NOTE_TITLE, SHORT_DATE,
+                     STORED_NOTE_PLACES, STORED_NOTE_SIZE, TIME, TOOLBAR, WORK, Tour, answer,
+                     read, stored_notes, type_into)
 from xdesktop import Failure, wait_for, xdotool
 
 
@@ -393,6 +394,31 @@ def dialog_buttons(tour):
         if k.get("TITULO") == "Recados" and k["text"] == "desde un fichero\n"])
 
 
+def stored_notes_come_back_in_place(tour):
+    """A window manager that takes a note in may report it at 0,0 for a moment: the note
+    must still come back, and stay stored, where the notes file placed it."""
+    tour.step("Cerrar, the tray icon and Mostrar Todos bring the stored notes back where the "
+              "notes file placed them")
+    tour.toolbar_click("BtnCerrar")
+    tour.gone("Rezur Zelvano")
+    tour.note_count(0)
+    tour.click(11, 11)
+    tour.toolbar_click("BtnMostrar")
+
+    def stored_places():
+        return sorted((w.x, w.y) for w in tour.windows(NOTE_TITLE)
+                      if (w.width, w.height) == STORED_NOTE_SIZE)
+    try:
+        wait_for("the stored notes at %r" % (STORED_NOTE_PLACES,),
+                 lambda: stored_places() == STORED_NOTE_PLACES)
+    except Failure as failure:
+        raise Failure("%s; they stand at %r" % (failure, stored_places()))
+    saved = sorted((int(k["POSX"]), int(k["POSY"])) for k in stored_notes().values()
+                   if (k.get("POSW"), k.get("POSH")) == ("200", "200"))
+    if saved != STORED_NOTE_PLACES:
+        raise Failure("the stored notes are saved at %r" % saved)
+
+
 def deletes_a_stored_note(tour):
     tour.step("the column's delete button asks; Enter is its OK, which erases the note's section")
     stored = set(stored_notes())
@@ -422,6 +448,8 @@ def closes_for_good_from_tray(tour):
     if status != 0:
         raise Failure("the program ended with status %d" % status)
     tour.note_text("^hasta luego$")
+    if "POSX=%d\nPOSY=%d\n" % TOOLBAR not in read(os.path.join(WORK, "rezur.OPC")):
+        raise Failure("the toolbar's place is not saved at %d,%d" % TOOLBAR)
 
 
 def main():
@@ -430,7 +458,8 @@ def main():
         for stage in [toolbar_opens_its_windows, toolbar_right_clicks, toolbar_notes,
                       toolbar_closes_to_the_tray, note_text_menu, column_edits, column_switches,
                       column_windows, note_caption_and_mouse, password_commands, title_list,
-                      launcher_popups, dialog_buttons, calendar_menu, deletes_a_stored_note]:
+                      launcher_popups, dialog_buttons, calendar_menu,
+                      stored_notes_come_back_in_place, deletes_a_stored_note]:
             stage(tour)
         closes_for_good_from_tray(tour)
     except Failure as failure:

@@ -15,6 +15,7 @@ MANAGER = os.environ.get("TOUR_MANAGER", "")
 TOOLBAR = (300, 20)  # as the options file places it
 NOTE_TITLE = "Rezur"
 STORED_NOTE_SIZE = (200, 200)  # as lib/tour.sh stores them
+STORED_NOTE_PLACES = [(40, 300), (40, 520)]
 # The first entry of the title list and of the launcher pop-ups, under their panel and header.
 LIST_FIRST_ROW = 49
 
