@@ -87,6 +87,7 @@ TEST_F(NoteEditing, SortsSelectedLinesIgnoringCase) {
       {"pera\r\nManzana\r\nbanana\r\n", 0, 20, "banana\r\nManzana\r\npera\r\n"},
       {"x pera\r\nManzana\r\nfin", 2, 14, "x Manzana\r\npera\r\n\r\nfin"},  // partly selected
       {"una", 0, 3, "una\r\n"},
+      {"\r\npera\r\n\r\nManzana", 0, 14, "\r\n\r\nManzana\r\npera\r\n"},  // blank lines stay
       {"sin seleccion", 4, 4, "sin seleccion"},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QTest>
 #include <QWidget>
 
 #include "ui/app/TJCTrayIcon.h"
@@ -40,6 +42,20 @@ TEST(TrayIcon, PressesWhileAHandlerRunsAreIgnored) {
   EXPECT_FALSE(icon.Busy());
   icon.Dispatch(TJCTrayIcon::Press::Left);
   EXPECT_EQ(left, 1);
+}
+
+// The icon's window, where Qt reports the press from, is destroyed when the
+// final close hides the icon: the handlers must not run inside its event.
+TEST(TrayIcon, APressReachesTheOwnerOnceTheIconsOwnEventIsOver) {
+  QWidget owner;
+  TJCTrayIcon icon(&owner);
+  QSignalSpy left(&icon, &TJCTrayIcon::OnLeftClick);
+  QSignalSpy right(&icon, &TJCTrayIcon::OnRightClick);
+  auto* tray = icon.findChild<QSystemTrayIcon*>();
+  emit tray->activated(QSystemTrayIcon::Context);
+  emit tray->activated(QSystemTrayIcon::Trigger);
+  EXPECT_EQ(right.count() + left.count(), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return right.count() == 1 && left.count() == 1; }));
 }
 
 }  // namespace

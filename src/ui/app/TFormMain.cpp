@@ -30,6 +30,7 @@
 #include "ui/protection/AccessCommands.h"
 #include "ui/widgets/ButtonPictures.h"
 #include "ui/widgets/ObjectName.h"
+#include "ui/widgets/ReportedPlaceCheck.h"
 #include "ui/widgets/SecondClickGuard.h"
 
 namespace rz {
@@ -79,6 +80,7 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
 
   layout_->ShowCaption(QLatin1Char(' ') + ToQ(ToolbarCaption()));
   drag_ = new ToolbarDrag(*this, layout_->TopStrip(), layout_->DateStrip());
+  new ReportedPlaceCheck(*this);  // its place is saved at every close
   LoadToolbarPosition();
   ReadStartOptions();
   FitToolbarWidth();

@@ -12,13 +12,20 @@ constexpr int kMaxHint = 63;
 
 }  // namespace
 
+// Qt reports a press from inside the mouse event of the icon's own window,
+// which hiding the icon destroys: a final close chosen from the menu a right
+// click opens would return into a deleted window. The owner hears of a press
+// once that event is over.
 TJCTrayIcon::TJCTrayIcon(QWidget* owner)
     : QObject(owner), owner_(owner), tray_(new QSystemTrayIcon(this)) {
-  connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-    if (r == QSystemTrayIcon::Trigger) Dispatch(Press::Left);
-    if (r == QSystemTrayIcon::Context) Dispatch(Press::Right);
-    if (r == QSystemTrayIcon::DoubleClick) Dispatch(Press::Double);
-  });
+  connect(
+      tray_, &QSystemTrayIcon::activated, this,
+      [this](QSystemTrayIcon::ActivationReason r) {
+        if (r == QSystemTrayIcon::Trigger) Dispatch(Press::Left);
+        if (r == QSystemTrayIcon::Context) Dispatch(Press::Right);
+        if (r == QSystemTrayIcon::DoubleClick) Dispatch(Press::Double);
+      },
+      Qt::QueuedConnection);
 }
 
 TJCTrayIcon::~TJCTrayIcon() { Update(false); }

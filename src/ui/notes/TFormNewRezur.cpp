@@ -32,6 +32,7 @@
 #include "ui/notes/NotePrint.h"
 #include "ui/notes/NoteTextArea.h"
 #include "ui/notes/NoteTextView.h"
+#include "ui/widgets/ReportedPlaceCheck.h"
 
 namespace rz {
 namespace {
@@ -77,6 +78,7 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner)
   connect(&column, &NoteButtonColumn::alarmClicked, this,
           [this] { alarm_->ButtonClicked(noteDate_); });
   moving_ = new NoteMoveAndSize(*this, state_, owner_, layout_->Caption(), memo, column);
+  new ReportedPlaceCheck(*this);  // the place is saved: a window manager's slip must not be
   commands_ = new NoteCommands(*this, state_, column, *alarm_);
   mail_ = new NoteMail(*this, state_, column, memo);
   print_ = new NotePrint(*this, column, memo);

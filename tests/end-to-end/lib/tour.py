@@ -16,9 +16,10 @@ import sys
 
 from tour_dialogs import (alarm_dialog, colour_palette, font_dialog, mail_send, print_preview,
                           twelve_month_window)
-from touring import (DATE, LIST_FIRST_ROW, MANAGER, NOTE_TITLE, SHORT_DATE, TIME, TOOLBAR, WORK,
-                     Tour, answer, column_click, day_in_september, hide_by_caption_and_back,
-                     read, show_column, stored_notes, type_into)
+from touring import (DATE, LIST_FIRST_ROW, MANAGER, NOTE_TITLE, SHORT_DATE, STORED_NOTE_PLACES,
+                     STORED_NOTE_SIZE, TIME, TOOLBAR, WORK, Tour, answer, column_click,
+                     day_in_september, hide_by_caption_and_back, read, show_column, stored_notes,
+                     type_into)
 from xdesktop import Failure, wait_for, xdotool
 
 
@@ -358,6 +359,64 @@ def dialog_buttons(tour):
         if k.get("TITULO") == "Recados" and k["text"] == "desde un fichero\n"])
 
 
+def stored_notes_come_back_in_place(tour):
+    """A window manager that takes a note in may report it at 0,0 for a moment: the note
+    must still come back, and stay stored, where the notes file placed it."""
+    tour.step("Cerrar, the tray icon and Mostrar Todos bring the stored notes back where the "
+              "notes file placed them")
+    tour.toolbar_click("BtnCerrar")
+    tour.gone("Rezur Zelvano")
+    tour.note_count(0)
+    tour.click(11, 11)
+    tour.toolbar_click("BtnMostrar")
+
+    def stored_places():
+        return sorted((w.x, w.y) for w in tour.windows(NOTE_TITLE)
+                      if (w.width, w.height) == STORED_NOTE_SIZE)
+    try:
+        wait_for("the stored notes at %r" % (STORED_NOTE_PLACES,),
+                 lambda: stored_places() == STORED_NOTE_PLACES)
+    except Failure as failure:
+        raise Failure("%s; they stand at %r" % (failure, stored_places()))
+    saved = sorted((int(k["POSX"]), int(k["POSY"])) for k in stored_notes().values()
+                   if (k.get("POSW"), k.get("POSH")) == ("200", "200"))
+    if saved != STORED_NOTE_PLACES:
+        raise Failure("the stored notes are saved at %r" % saved)
+
+
+def deletes_a_stored_note(tour):
+    tour.step("the column's delete button asks; Enter is its OK, which erases the note's section")
+    stored = set(stored_notes())
+    note, places = show_column(tour, tour.stored_note)
+    tour.click_on(note, *places["SpeedButton2"])
+    answer(tour, "Confirm", "Return")
+    wait_for("the note gone from the screen",
+             lambda: note.id not in [w.id for w in tour.windows(NOTE_TITLE)])
+    wait_for("one section less in the notes file", lambda: len(set(stored_notes()) & stored)
+             == len(stored) - 1)
+
+
+def closes_for_good_from_tray(tour):
+    """The tour's end: the final close saves what was typed since the last save."""
+    tour.step("the tray menu's item asks before it closes the program; Esc cancels")
+    tour.tray_menu_item()
+    answer(tour, "Cerrar", "Escape")
+    tour.step("the tray menu's item again, and Enter: the program saves every note and ends")
+    column_click(tour, "SpeedButton1")
+    xdotool("type", "hasta luego")
+    tour.tray_menu_item()
+    answer(tour, "Cerrar", "Return")
+    try:
+        status = tour.program.wait(60)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program still runs 60 s after its final close")
+    if status != 0:
+        raise Failure("the program ended with status %d" % status)
+    tour.note_text("^hasta luego$")
+    if "POSX=%d\nPOSY=%d\n" % TOOLBAR not in read(os.path.join(WORK, "rezur.OPC")):
+        raise Failure("the toolbar's place is not saved at %d,%d" % TOOLBAR)
+
+
 def main():
     tour = Tour()
     try:
@@ -365,9 +424,10 @@ def main():
                       toolbar_closes_to_the_tray, note_text_menu, column_edits, column_switches,
                       column_windows, mail_send, font_dialog, colour_palette, alarm_dialog,
                       print_preview, note_caption_and_mouse, password_commands, title_list,
-                      launcher_popups, dialog_buttons, calendar_menu, twelve_month_window]:
+                      launcher_popups, dialog_buttons, calendar_menu, twelve_month_window,
+                      stored_notes_come_back_in_place, deletes_a_stored_note]:
             stage(tour)
-        tour.finish()
+        closes_for_good_from_tray(tour)
     except Failure as failure:
         status = tour.program.poll()
         if status is not None:

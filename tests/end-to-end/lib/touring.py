@@ -5,7 +5,6 @@ the layout helper, TOUR_MANAGER the window manager running, if any.
 """
 import os
 import re
-import signal
 import subprocess
 import time
 
@@ -16,6 +15,7 @@ MANAGER = os.environ.get("TOUR_MANAGER", "")
 TOOLBAR = (300, 20)  # as the options file places it
 NOTE_TITLE = "Rezur"
 STORED_NOTE_SIZE = (200, 200)  # as lib/tour.sh stores them
+STORED_NOTE_PLACES = [(40, 300), (40, 520)]
 # The first entry of the title list and of the launcher pop-ups, under their panel and header.
 LIST_FIRST_ROW = 49
 
@@ -136,6 +136,12 @@ class Tour:
             return [w for w in self.windows(NOTE_TITLE) if (w.width, w.height) != STORED_NOTE_SIZE]
         return wait_for("the tour's note on the screen", found)[0]
 
+    def stored_note(self):
+        """A note of the notes file the tour started with, once it is on the screen."""
+        def found():
+            return [w for w in self.windows(NOTE_TITLE) if (w.width, w.height) == STORED_NOTE_SIZE]
+        return wait_for("a stored note on the screen", found)[0]
+
     def settled_note(self):
         """The tour's note once its place and size have stopped changing."""
         seen = []
@@ -181,6 +187,12 @@ class Tour:
             return
         wait_for("the keyboard in %r" % window, lambda: self.desktop.has_keyboard(window.id))
 
+    def tray_menu_item(self):
+        """A right click on the tray icon, then the menu's one item, "Cerrar Rezur Zelvano"."""
+        known = self.popups()
+        self.click(11, 11, 3)
+        self.menu_item(self.popup(known), 0, 1)
+
     def escape_closes(self, name):
         window = self.window(name)
         xdotool("mousemove", *window.centre())
@@ -188,31 +200,21 @@ class Tour:
         self.key("Escape")
         self.gone(name)
 
-    def finish(self):
-        self.step("the tray menu's item asks before it closes the program; Esc cancels")
-        known = self.popups()
-        self.click(11, 11, 3)
-        self.menu_item(self.popup(known), 0, 1)
-        answer(self, "Cerrar", "Escape")
-        self.step("the end: SIGTERM")
-        self.program.send_signal(signal.SIGTERM)
-        status = self.program.wait(60)
-        if status != 0:
-            raise Failure("the program exited with status %d" % status)
-
 
 # The tour's note, as the stages of tour.py and tour_dialogs.py reach it.
 
-def show_column(tour):
-    """Clicks into the note's text, which slides its button column out, unless it is out
-    already; the note and its places."""
-    def column_out():
-        note = tour.note()
+def show_column(tour, find_note=None):
+    """Clicks into the note's text (the tour's own unless find_note finds another), which
+    slides its button column out, unless it is out already; the note and its places."""
+    find_note = find_note or tour.note
+
+    def column_out():  # the gap under the font button, which a short note shows too
+        note = find_note()
         places = tour.note_places(note)
-        x, y = places["BtnCorreo"]
+        x, y = places["BtnFont"]
         return (note, places) if tour.pixel(x, y + 14) == COLUMN_COLOUR else None
     if not column_out():
-        note = tour.note()
+        note = find_note()
         tour.click_on(note, note.x + note.width - 40, note.y + note.height - 40)
     return wait_for("the button column", column_out)
 
