@@ -14,6 +14,7 @@ import re
 import subprocess
 import sys
 
+from tour_calendar import twelve_month_buttons
 from tour_dialogs import (alarm_dialog, colour_palette, font_dialog, mail_send, print_preview,
                           twelve_month_window)
 from touring import (DATE, LIST_FIRST_ROW, MANAGER, NOTE_TITLE, SHORT_DATE, STORED_NOTE_PLACES,
@@ -425,6 +426,7 @@ def main():
                       column_windows, mail_send, font_dialog, colour_palette, alarm_dialog,
                       print_preview, note_caption_and_mouse, password_commands, title_list,
                       launcher_popups, dialog_buttons, calendar_menu, twelve_month_window,
+                      twelve_month_buttons,
                       stored_notes_come_back_in_place, deletes_a_stored_note]:
             stage(tour)
         closes_for_good_from_tray(tour)

@@ -120,11 +120,9 @@ def pdf_texts():
             for name in os.listdir(WORK) if name.endswith(".pdf")]
 
 
-def print_preview(tour):
-    tour.step("the preview's print button prints the note to the PDF file the print dialog "
-              "offers")
-    column_click(tour, "BtnPrint")
-    preview = tour.window(re.compile("Rezur Zelvano: .+"))
+def print_to_pdf(tour, preview, text):
+    """Prints from Qt's print preview to the PDF file its print dialog offers, which must then
+    hold the text."""
     controls = {name: (preview.x + x, preview.y + y)
                 for name, (x, y) in places("preview", preview.width, preview.height).items()}
     x, y = controls["Print"]
@@ -135,7 +133,14 @@ def print_preview(tour):
     tour.click_on(preview, x, y)
     answer(tour, "Imprimir", "Return")
     tour.gone(preview.name)
-    wait_for("the note's text in a PDF file", lambda: [t for t in pdf_texts() if "Manzana" in t])
+    wait_for("%r in a PDF file" % text, lambda: [t for t in pdf_texts() if text in t])
+
+
+def print_preview(tour):
+    tour.step("the preview's print button prints the note to the PDF file the print dialog "
+              "offers")
+    column_click(tour, "BtnPrint")
+    print_to_pdf(tour, tour.window(re.compile("Rezur Zelvano: .+")), "Manzana")
 
 
 # The twelve-month window's year bar, designed at 120 pixels per inch: its buttons' centres
@@ -145,16 +150,21 @@ YEAR_LABEL = (36, 0, 68, 35)
 CURRENT_YEAR_INK = (45, 51, 45)
 
 
-def year_label_inks(tour, calendar):
-    x, y = at_design(calendar, *YEAR_LABEL[:2])
-    return tour.colours(x, y, *(size * DPI // 120 for size in YEAR_LABEL[2:]))
+def year_label_shows(tour, calendar, current):
+    """Waits for the year label's ink: the current year's, or the red of any other year."""
+    def inks():
+        x, y = at_design(calendar, *YEAR_LABEL[:2])
+        found = tour.colours(x, y, *(size * DPI // 120 for size in YEAR_LABEL[2:]))
+        if current:
+            return (255, 0, 0) not in found and CURRENT_YEAR_INK in found
+        return (255, 0, 0) in found
+    wait_for("the current year's label" if current else "another year's red label", inks)
 
 
-def twelve_month_window(tour):
-    tour.step("pointing at the day with notes in the twelve-month window shows the first of "
-              "them by the pointer, in the note's colours")
-    tour.toolbar_click("BtnFecha")
-    calendar = tour.window("Seleccionar Rezur por Fecha / por fecha alarma")
+def point_at_day(tour, calendar):
+    """Points at the day with notes in September, which opens its panel above the pointer
+    (near the window's bottom) with the first of its notes, in that note's colour; the
+    day's place."""
     x, y = day_in_september(calendar)
     # The panel opens only on a day other than the one last pointed at, in any window: one
     # of the days beside it first. A middle click, which the calendars ignore, keeps each
@@ -162,16 +172,23 @@ def twelve_month_window(tour):
     for beside in x - 16, x + 16:
         xdotool("mousemove", beside, y, "click", 2)
     xdotool("mousemove", x, y)
-    # Near the window's bottom the panel opens above the pointer; its text at its foot.
     wait_for("the day's panel in the note's colour",
              lambda: tour.pixel(x + 25, y - 20) == SWATCH_COLOUR)
+    return x, y
+
+
+def twelve_month_window(tour):
+    tour.step("pointing at the day with notes in the twelve-month window shows the first of "
+              "them by the pointer, in the note's colours")
+    tour.toolbar_click("BtnFecha")
+    calendar = tour.window("Seleccionar Rezur por Fecha / por fecha alarma")
+    x, y = point_at_day(tour, calendar)
     if (255, 0, 0) not in tour.colours(x + 5, y - 150, 120, 140):
         raise Failure("the panel does not show the note's red text")
     tour.step("the year bar's buttons step the year on and back; Cancelar closes the window")
     tour.click_on(calendar, *at_design(calendar, *YEAR_ON))
-    wait_for("another year's red label", lambda: (255, 0, 0) in year_label_inks(tour, calendar))
+    year_label_shows(tour, calendar, current=False)
     tour.click_on(calendar, *at_design(calendar, *YEAR_BACK))
-    wait_for("the current year's label", lambda: (255, 0, 0) not in year_label_inks(
-        tour, calendar) and CURRENT_YEAR_INK in year_label_inks(tour, calendar))
+    year_label_shows(tour, calendar, current=True)
     tour.click_on(calendar, *at_design(calendar, *YEAR_CLOSE))
     tour.gone("Seleccionar Rezur por Fecha / por fecha alarma")
