@@ -15,8 +15,8 @@ import subprocess
 import sys
 
 from tour_calendar import twelve_month_buttons
-from tour_dialogs import (alarm_dialog, colour_palette, font_dialog, mail_send, print_preview,
-                          twelve_month_window)
+from tour_dialogs import (alarm_dialog, colour_palette, font_dialog, mail_send,
+                          palette_colour_dialog, print_preview, twelve_month_window)
 from touring import (DATE, LIST_FIRST_ROW, MANAGER, NOTE_TITLE, SHORT_DATE, STORED_NOTE_PLACES,
                      STORED_NOTE_SIZE, TIME, TOOLBAR, WORK, Tour, answer, column_click,
                      day_in_september, hide_by_caption_and_back, read, show_column, stored_notes,
@@ -423,7 +423,8 @@ def main():
     try:
         for stage in [toolbar_opens_its_windows, toolbar_right_clicks, toolbar_notes,
                       toolbar_closes_to_the_tray, note_text_menu, column_edits, column_switches,
-                      column_windows, mail_send, font_dialog, colour_palette, alarm_dialog,
+                      column_windows, mail_send, font_dialog, palette_colour_dialog,
+                      colour_palette, alarm_dialog,
                       print_preview, note_caption_and_mouse, password_commands, title_list,
                       launcher_popups, dialog_buttons, calendar_menu, twelve_month_window,
                       twelve_month_buttons,

@@ -5,7 +5,8 @@ alarm-days view, the year list, the current-year button, the year's printout and
 """
 import re
 
-from tour_dialogs import at_design, point_at_day, print_to_pdf, year_label_shows
+from tour_dialogs import (DEFAULT_NOTE_COLOUR, at_design, point_at_day, print_to_pdf,
+                          year_label_shows)
 from touring import DPI
 from xdesktop import wait_for
 
@@ -13,7 +14,6 @@ from xdesktop import wait_for
 YEAR_LIST, CURRENT_YEAR, PRINT_YEAR = (182, 15), (247, 15), (295, 15)
 ALARM_DAYS, OPEN_ALL = (346, 15), (428, 15)
 DAY_PANEL_HEIGHT = 212 * DPI // 120
-DEFAULT_NOTE_COLOUR = (0xFF, 0xFF, 0xDB)
 DAY_MARK = (255, 255, 0)
 
 

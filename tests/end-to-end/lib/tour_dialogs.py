@@ -66,21 +66,55 @@ def font_dialog(tour):
     stored_note_key(tour, "FONT", r"[^/]+/255/10/0")
 
 
-# The fourth row's seventh swatch of the palette, designed at 461 x 247.
-SWATCH = (370, 175)
+# Places in the palette, designed at 461 x 247: the fourth row's seventh swatch, the
+# "Otros..." button and the first user swatch.
+SWATCH, OTHERS, USER_SWATCH = (370, 175), (36, 14), (28, 222)
 SWATCH_COLOUR = (0x00, 0xBF, 0xBF)
+DEFAULT_NOTE_COLOUR = (0xFF, 0xFF, 0xDB)
+OTHER_COLOUR = (0x00, 0xFF, 0xDB)  # the default with its red taken out
+PALETTE = "Seleccionar Color de Rezur"
+COLOUR_DIALOG = "Selecciona color"  # Qt's own colour dialog, in its Spanish translation
+
+
+def in_palette(palette, x, y):
+    return palette.x + palette.width * x // 461, palette.y + palette.height * y // 247
+
+
+def text_area_in(tour, colour):
+    note = tour.note()
+    wait_for("the text area in %r" % (colour,), lambda: tour.pixel(
+        note.x + note.width - 30, note.y + note.height - 12) == colour)
+
+
+def palette_colour_dialog(tour):
+    tour.step("the palette's Otros... opens Qt's colour dialog; Esc leaves the palette open")
+    column_click(tour, "Btncolor")
+    palette = tour.window(PALETTE)
+    tour.click_on(palette, *in_palette(palette, *OTHERS))
+    tour.escape_closes(COLOUR_DIALOG)
+    tour.step("a right click on a user swatch opens the colour dialog; Enter stores its colour")
+    tour.click_on(palette, *in_palette(palette, *USER_SWATCH), 3)
+    tour.keys_close(COLOUR_DIALOG, "Return")
+    wait_for("the user colour in the options file",
+             lambda: "[COLORES]\n001=$00DBFFFF\n" in read(os.path.join(WORK, "rezur.OPC")))
+    tour.step("Otros... again: a red typed into the colour dialog and Enter colour the text area")
+    tour.click_on(palette, *in_palette(palette, *OTHERS))
+    tour.keys_close(COLOUR_DIALOG, "alt+r", "ctrl+a", "0", "Return")
+    tour.gone(PALETTE)
+    text_area_in(tour, OTHER_COLOUR)
+    tour.step("the column's default/last toggle gives the default colour, then the last again")
+    for colour in DEFAULT_NOTE_COLOUR, OTHER_COLOUR:
+        column_click(tour, "HighButtonColorDefecto")
+        text_area_in(tour, colour)
 
 
 def colour_palette(tour):
     tour.step("a swatch of the palette colours the note's text area")
     column_click(tour, "Btncolor")
-    palette = tour.window("Seleccionar Color de Rezur")
-    tour.click_on(palette, palette.x + palette.width * SWATCH[0] // 461,
-                  palette.y + palette.height * SWATCH[1] // 247)
-    tour.gone("Seleccionar Color de Rezur")
-    note = tour.note()
-    wait_for("the text area in the swatch's colour", lambda: tour.pixel(
-        note.x + note.width - 30, note.y + note.height - 12) == SWATCH_COLOUR)
+    palette = tour.window(PALETTE)
+    tour.click_on(palette, *in_palette(palette, *SWATCH))
+    tour.gone(PALETTE)
+    text_area_in(tour, SWATCH_COLOUR)
 
 
 def alarm_panel(tour):
@@ -109,7 +143,7 @@ def alarm_dialog(tour):
     tour.key("Return")
     tour.gone("Fijar Alarma Rezur")
     wait_for("the caption's panel back to the note's yellow",
-             lambda: alarm_panel(tour) == (0xFF, 0xFF, 0xDB))
+             lambda: alarm_panel(tour) == DEFAULT_NOTE_COLOUR)
     stored_note_key(tour, "ALARMA", "0")
 
 

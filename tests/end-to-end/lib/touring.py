@@ -194,10 +194,15 @@ class Tour:
         self.menu_item(self.popup(known), 0, 1)
 
     def escape_closes(self, name):
+        self.keys_close(name, "Escape")
+
+    def keys_close(self, name, *keys):
+        """Sends keys to the window of that name, the pointer over it, and waits for it to
+        close."""
         window = self.window(name)
         xdotool("mousemove", *window.centre())
         self.keyboard_in(window)
-        self.key("Escape")
+        self.key(*keys)
         self.gone(name)
 
 
