@@ -8,6 +8,8 @@
 //   control_places preview WIDTH HEIGHT   Qt's print preview of that size: its print
 //                                         button, and first the toolbar's overflow
 //                                         button when the print button is behind it
+//   control_places mail WIDTH HEIGHT      the send-mail window of that size: its
+//                                         attach button
 #include <QApplication>
 #include <QMainWindow>
 #include <QPrintPreviewDialog>
@@ -19,6 +21,7 @@
 #include <cstdio>
 
 #include "ui/app/ToolbarLayout.h"
+#include "ui/mail/TFormAskSendMail.h"
 #include "ui/notes/CaptionButtons.h"
 #include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteLayout.h"
@@ -89,6 +92,16 @@ int Preview(QTextStream& out, int width, int height) {
   return 0;
 }
 
+int Mail(QTextStream& out, int width, int height) {
+  rz::TFormAskSendMail send(rz::MailSettings{}, nullptr);
+  send.resize(width, height);
+  send.show();
+  QApplication::processEvents();
+  auto* attach = send.findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+  Print(out, QStringLiteral("Adjuntar"), attach->mapTo(&send, attach->rect().center()));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,7 +114,10 @@ int main(int argc, char** argv) {
     return Note(out, args[2].toDouble(), args[3].toInt(), args[4].toInt());
   if (args.size() == 4 && args[1] == QLatin1String("preview"))
     return Preview(out, args[2].toInt(), args[3].toInt());
+  if (args.size() == 4 && args[1] == QLatin1String("mail"))
+    return Mail(out, args[2].toInt(), args[3].toInt());
   std::fprintf(stderr,
-               "usage: control_places toolbar | note DPI WIDTH HEIGHT | preview WIDTH HEIGHT\n");
+               "usage: control_places toolbar | note DPI WIDTH HEIGHT | preview WIDTH HEIGHT"
+               " | mail WIDTH HEIGHT\n");
   return 2;
 }

@@ -15,7 +15,7 @@ import subprocess
 import sys
 
 from tour_calendar import twelve_month_buttons
-from tour_dialogs import (alarm_dialog, colour_palette, font_dialog, mail_send,
+from tour_dialogs import (alarm_dialog, colour_palette, font_dialog, mail_attachment, mail_send,
                           palette_colour_dialog, print_preview, twelve_month_window)
 from touring import (DATE, LIST_FIRST_ROW, MANAGER, NOTE_TITLE, SHORT_DATE, STORED_NOTE_PLACES,
                      STORED_NOTE_SIZE, TIME, TOOLBAR, WORK, Tour, answer, column_click,
@@ -423,11 +423,10 @@ def main():
     try:
         for stage in [toolbar_opens_its_windows, toolbar_right_clicks, toolbar_notes,
                       toolbar_closes_to_the_tray, note_text_menu, column_edits, column_switches,
-                      column_windows, mail_send, font_dialog, palette_colour_dialog,
-                      colour_palette, alarm_dialog,
-                      print_preview, note_caption_and_mouse, password_commands, title_list,
-                      launcher_popups, dialog_buttons, calendar_menu, twelve_month_window,
-                      twelve_month_buttons,
+                      column_windows, mail_send, mail_attachment, font_dialog,
+                      palette_colour_dialog, colour_palette, alarm_dialog, print_preview,
+                      note_caption_and_mouse, password_commands, title_list, launcher_popups,
+                      dialog_buttons, calendar_menu, twelve_month_window, twelve_month_buttons,
                       stored_notes_come_back_in_place, deletes_a_stored_note]:
             stage(tour)
         closes_for_good_from_tray(tour)

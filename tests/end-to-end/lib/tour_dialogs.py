@@ -9,13 +9,32 @@ import re
 import subprocess
 
 from touring import (DATE, DPI, TIME, WORK, answer, column_click, day_in_september,
-                     hide_by_caption_and_back, places, read, stored_notes)
+                     hide_by_caption_and_back, places, read, stored_notes, type_into)
 from xdesktop import Failure, wait_for, xdotool
 
 
 def at_design(window, x, y):
     """A point of a window laid out at 120 pixels per inch, on the screen."""
     return window.x + x * DPI // 120, window.y + y * DPI // 120
+
+
+def press_send(tour, send):
+    """Enviar, Yes to its question, and Enter to "Correo Enviado.", once the server took it."""
+    tour.click_on(send, *at_design(send, 64, 12))
+    answer(tour, "Confirm", "y")
+    answer(tour, "Information", "Return")
+
+
+def leave_send(tour, send):
+    """Salir asks; Yes closes the send window."""
+    tour.click_on(send, *at_design(send, 193, 12))
+    answer(tour, "Confirm", "y")
+    tour.gone(send.name)
+
+
+def received(number):
+    """The SMTP server's account of the message it received in that place."""
+    return json.loads(read(os.path.join(WORK, "mail", "%d.json" % number)))
 
 
 def mail_send(tour):
@@ -29,18 +48,35 @@ def mail_send(tour):
         if keys:
             tour.key(*keys)
         xdotool("type", text)
-    tour.click_on(send, *at_design(send, 64, 12))  # Enviar
-    answer(tour, "Confirm", "y")
-    answer(tour, "Information", "Return")  # "Correo Enviado.", once the server took it
-    sent = json.loads(read(os.path.join(WORK, "mail", "1.json")))
+    press_send(tour, send)
+    sent = received(1)
     body = read(sent["parts"][0]["file"])
     if (sent["rcpt_tos"], sent["subject"]) != (["ana@example.org"], "Visita: la compra") \
             or not re.search(r"Manzana.*\nEnviado por la visita$", body, re.S):
         raise Failure("the server received %r with the text %r" % (sent, body))
     tour.step("the send window stays open after the send; Salir asks, Yes closes it")
-    tour.click_on(send, *at_design(send, 193, 12))  # Salir
-    answer(tour, "Confirm", "y")
-    tour.gone("Enviar Correo")
+    leave_send(tour, send)
+
+
+def mail_attachment(tour):
+    tour.step("Adjuntar takes the file typed into its file dialog with Enter; the message "
+              "carries it")
+    attached = os.path.join(WORK, "adjunto.txt")
+    with open(attached, "w", encoding="ascii") as text:
+        text.write("lista de la compra\n")
+    column_click(tour, "BtnCorreo")
+    send = tour.window("Enviar Correo")
+    tour.click_on(send, *at_design(send, 292, 80))
+    xdotool("type", "ana@example.org")
+    x, y = places("mail", send.width, send.height)["Adjuntar"]
+    tour.click_on(send, send.x + x, send.y + y)
+    type_into(tour, tour.window("Adjuntar Fichero"), attached)
+    tour.gone("Adjuntar Fichero")
+    press_send(tour, send)
+    files = {p["filename"]: read(p["file"]) for p in received(2)["parts"]}
+    if files.get("adjunto.txt") != "lista de la compra\n":
+        raise Failure("the server received the parts %r" % files)
+    leave_send(tour, send)
 
 
 def stored_note_key(tour, key, pattern):
