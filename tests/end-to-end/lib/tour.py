@@ -319,12 +319,23 @@ def calendar_menu(tour):
         tour.gone("Seleccionar Rezur por Fecha / por fecha alarma")
         if index == 1:  # a new note follows the mouse until a click places it
             tour.note_count(1)
+            follow_the_pointer_to(tour, 700, 200)
             tour.click(700, 200)
-            tour.note_at(700, 200)
         else:
             tour.note()
         tour.toolbar_click("BtnMostrar")
         tour.note_count(count)
+        if index == 1:  # placed: it stayed when the pointer went to the toolbar
+            tour.note_at(700, 200)
+
+
+def follow_the_pointer_to(tour, x, y):
+    """Moves the pointer until the new note following it stands at x, y: it follows the
+    moves made once it is on the screen, not the one that may have come before."""
+    def there():
+        xdotool("mousemove", x - 1, y, "mousemove", x, y)
+        return [w for w in tour.windows(NOTE_TITLE) if (w.x, w.y) == (x, y)]
+    wait_for("the new note to follow the pointer to %d,%d" % (x, y), there)
 
 
 def dialog_buttons(tour):

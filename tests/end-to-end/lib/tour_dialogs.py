@@ -41,6 +41,7 @@ def mail_send(tour):
     tour.step("the send window, filled by keyboard, sends the note through the SMTP server")
     column_click(tour, "BtnCorreo")
     send = tour.window("Enviar Correo")
+    tour.keyboard_in(send)  # each click below then reaches its field before the keys
     # The recipients, the subject and the text, in the middle of the window's width.
     for y, keys, text in [(80, [], "ana@example.org"), (148, ["ctrl+a"], "Visita: la compra"),
                           (300, ["ctrl+End", "Return"], "Enviado por la visita")]:
@@ -66,6 +67,7 @@ def mail_attachment(tour):
         text.write("lista de la compra\n")
     column_click(tour, "BtnCorreo")
     send = tour.window("Enviar Correo")
+    tour.keyboard_in(send)  # the click below then reaches the field before the keys
     tour.click_on(send, *at_design(send, 292, 80))
     xdotool("type", "ana@example.org")
     x, y = places("mail", send.width, send.height)["Adjuntar"]
