@@ -19,7 +19,10 @@ def at_design(window, x, y):
 
 
 def press_send(tour, send):
-    """Enviar, Yes to its question, and Enter to "Correo Enviado.", once the server took it."""
+    """Enviar, Yes to its question, and Enter to "Correo Enviado.", once the server took it.
+    The send window must have the keyboard back first: a click while the dialog it opened is
+    still ending goes nowhere."""
+    tour.keyboard_in(send)
     tour.click_on(send, *at_design(send, 64, 12))
     answer(tour, "Confirm", "y")
     answer(tour, "Information", "Return")
