@@ -20,10 +20,15 @@ Dialogs* replacement = nullptr;
 
 // Runs a dialog's own loop, then gives the keyboard back to the window that
 // had it: without a window manager nobody else does, and keys would go to
-// whichever window is under the pointer.
+// whichever window is under the pointer. A pop-up the dialog leaves open goes
+// too (Qt closes every pop-up when a dialog opens, so it can only be the
+// dialog's): the file dialog's completion list can open after Enter has closed
+// the dialog, and it would hang on the screen, holding the pointer, until a
+// click anywhere closed it and went nowhere else.
 int ExecOver(QDialog& dialog) {
   const QPointer<QWidget> active = QApplication::activeWindow();
   const int result = dialog.exec();
+  if (QWidget* left = QApplication::activePopupWidget()) left->close();
   if (active && active->isVisible()) active->activateWindow();
   return result;
 }

@@ -19,9 +19,8 @@ def at_design(window, x, y):
 
 
 def press_send(tour, send):
-    """Enviar, Yes to its question, and Enter to "Correo Enviado.", once the server took it.
-    The send window must have the keyboard back first: a click while the dialog it opened is
-    still ending goes nowhere."""
+    """Enviar, Yes to its question, and Enter to "Correo Enviado.", once the server took it,
+    clicked once the send window has the keyboard back from the dialog it opened."""
     tour.keyboard_in(send)
     tour.click_on(send, *at_design(send, 64, 12))
     answer(tour, "Confirm", "y")
