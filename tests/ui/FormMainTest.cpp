@@ -769,9 +769,12 @@ TEST_F(FormMainTest, FinalCloseDuringABlinkOrBeforeADeleteIsSafe) {
   deleted->SetAlarm(kNow + 1);
   dialogs.answers = {true};
   test::ClickColumnButton(deleted, "SpeedButton2");
+  const QPointer<TFormNewRezur> ringingWindow = ringing;
+  const QPointer<TFormNewRezur> deletedWindow = deleted;
   f.EndSession();
   EXPECT_TRUE(Notes().empty());
-  QTest::qWait(700);  // past the blink and the delete's wait: their timers went with the notes
+  // The blink and the delete's wait are timers the notes own: gone with them, they never fire.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ringingWindow.isNull() && deletedWindow.isNull(); }));
   EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "uno");
   EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("B", "TITULO"), "dos");
 }

@@ -6,8 +6,6 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include <functional>
-
 #include "core/dates/Clock.h"
 #include "support/CaptionButton.h"
 #include "support/Children.h"
@@ -23,11 +21,6 @@
 
 namespace rz {
 namespace {
-
-bool WaitFor(const std::function<bool()>& condition, int milliseconds = 3000) {
-  for (int waited = 0; !condition() && waited < milliseconds; waited += 20) QTest::qWait(20);
-  return condition();
-}
 
 // The toolbar with one stored note on the screen.
 class WindowsTogether : public ::testing::Test {
@@ -72,6 +65,19 @@ class RaiseOrder : public QObject {
   }
 };
 
+// How many hint requests reached the application, before anyone could refuse them.
+class HintRequests : public QObject {
+ public:
+  HintRequests() { qApp->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ToolTip) ++count;
+    return false;
+  }
+};
+
 void Hover(QWidget* widget) {
   QWindow* window = widget->window()->windowHandle();
   QTest::mouseMove(window, widget->mapTo(widget->window(), widget->rect().center()));
@@ -80,24 +86,26 @@ void Hover(QWidget* widget) {
 TEST_F(WindowsTogether, HintsShowOverAWindowThatIsNotActiveUnlessTheyAreSwitchedOff) {
   ASSERT_TRUE(note->isVisible());
   note->activateWindow();
-  ASSERT_TRUE(WaitFor([&] { return note->isActiveWindow(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return note->isActiveWindow(); }));
 
   Hover(test::Child<QToolButton>(form.get(), "BtnNuevo"));
-  EXPECT_TRUE(WaitFor([] { return QToolTip::isVisible(); }));
+  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
   EXPECT_EQ(QToolTip::text(), QStringLiteral("Nuevo Rezur"));
   QToolTip::hideText();
 
   form->activateWindow();
-  ASSERT_TRUE(WaitFor([&] { return form->isActiveWindow(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }));
   test::HoverCaptionButton(note, "BtnCerrar");
-  EXPECT_TRUE(WaitFor([] { return QToolTip::isVisible(); }));
+  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
   EXPECT_EQ(QToolTip::text(), QStringLiteral("Cerrar este rezur"));
   QToolTip::hideText();
-  ASSERT_TRUE(WaitFor([] { return !QToolTip::isVisible(); }));
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 
   state->options.showHints = false;
+  HintRequests requests;
   test::HoverCaptionButton(note, "BtnMaxMin");
-  EXPECT_FALSE(WaitFor([] { return QToolTip::isVisible(); }, 1500));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return requests.count > 0; }));
+  EXPECT_FALSE(QToolTip::isVisible());
 }
 
 // Without a window manager the window mapped last covers the others.
@@ -105,11 +113,13 @@ TEST_F(WindowsTogether, TheToolbarIsRaisedAfterTheNotesItShows) {
   test::Child<QToolButton>(form.get(), "BtnOcultar")->click();
   RaiseOrder order;
   test::Child<QToolButton>(form.get(), "BtnMostrar")->click();
-  ASSERT_TRUE(WaitFor([&] { return !order.raised.empty() && order.raised.back() == form.get(); }));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !order.raised.empty() && order.raised.back() == form.get(); }));
 
   order.raised.clear();
   form->Notes().CreateNote("", true, 0, false);
-  EXPECT_TRUE(WaitFor([&] { return !order.raised.empty() && order.raised.back() == form.get(); }));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return !order.raised.empty() && order.raised.back() == form.get(); }));
 }
 
 TEST_F(WindowsTogether, ARingingNoteStaysBelowAnOpenModalDialog) {
@@ -121,7 +131,8 @@ TEST_F(WindowsTogether, ARingingNoteStaysBelowAnOpenModalDialog) {
   note->SetAlarm(Now());
   test::Tick(note, "TimerAlarma");
   ASSERT_TRUE(note->isVisible());
-  EXPECT_TRUE(WaitFor([&] { return !order.raised.empty() && order.raised.back() == &dialog; }));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return !order.raised.empty() && order.raised.back() == &dialog; }));
   EXPECT_NE(std::find(order.raised.begin(), order.raised.end(), form.get()), order.raised.end());
 }
 
