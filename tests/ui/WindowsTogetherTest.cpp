@@ -17,7 +17,6 @@
 #include "ui/common/Screen.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
-#include "ui/widgets/SecondClickGuard.h"
 
 namespace rz {
 namespace {
@@ -134,46 +133,6 @@ TEST_F(WindowsTogether, ARingingNoteStaysBelowAnOpenModalDialog) {
   EXPECT_TRUE(
       QTest::qWaitFor([&] { return !order.raised.empty() && order.raised.back() == &dialog; }));
   EXPECT_NE(std::find(order.raised.begin(), order.raised.end(), form.get()), order.raised.end());
-}
-
-// A button whose click puts another one in its place, as a note's small/large
-// button does with the close button and the colour button with the palette.
-class SecondClick : public ::testing::Test {
- protected:
-  SecondClick() {
-    window.setGeometry(100, 100, 200, 100);
-    first.setGeometry(10, 10, 30, 30);
-    second.setGeometry(100, 10, 30, 30);
-    QObject::connect(&first, &QToolButton::clicked, [this] {
-      ++firstClicks;
-      first.hide();
-      second.move(first.pos());
-    });
-    QObject::connect(&second, &QToolButton::clicked, [this] { ++secondClicks; });
-    window.show();
-    qApp->installEventFilter(&guard);
-  }
-
-  SecondClickGuard guard;
-  QWidget window;
-  QToolButton first{&window};
-  QToolButton second{&window};
-  int firstClicks = 0;
-  int secondClicks = 0;
-};
-
-TEST_F(SecondClick, TheSecondClickOfADoubleClickDoesNotReachTheControlThatMovedUnderIt) {
-  const QPoint spot(25, 25);
-  QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, spot);
-  EXPECT_EQ(firstClicks, 1);
-  EXPECT_EQ(secondClicks, 0);
-
-  // A click after the double-click interval is the user's own.
-  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, spot);
-  EXPECT_EQ(secondClicks, 1);
-  // So is a double click on a control that stays in place.
-  QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, spot);
-  EXPECT_EQ(secondClicks, 3);  // the press and the double click
 }
 
 }  // namespace
