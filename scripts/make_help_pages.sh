@@ -47,6 +47,21 @@ wait_for() {  # seconds, description, command...
 }
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 | grep .; }
 gone() { ! window "$1"; }
+window_at() {  # name x y
+  local X="" Y="" WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$(window "$1")")"
+  [ "$X,$Y" = "$2,$3" ]
+}
+# Grabs the screen's part WxH+X+Y ($2) into $1 and succeeds once the grab is
+# the one before it: what the windows there show is painted.
+settled_grab() {
+  import -window root -crop "$2" +repage "$work/grab.png"
+  local same=1
+  [ -e "$1" ] && same=$(compare -metric AE "$1" "$work/grab.png" null: 2>&1) || true
+  mv "$work/grab.png" "$1"
+  [ "$same" = 0 ]
+}
+journal_holds() { grep -qaF "$1" "$work"/.rezur.INI.journal.*; }
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" \
   >/dev/null 2>&1 &
@@ -61,26 +76,28 @@ wait_for 60 "the toolbar" window '^Rezur Zelvano$'
 xdotool mousemove 103 58 click 1
 wait_for 30 "the twelve-month window" window '^Seleccionar Rezur por Fecha'
 xdotool mousemove 1000 700
-sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$(window '^Seleccionar Rezur por Fecha')")"
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/months.png"
+wait_for 30 "the twelve-month window painted" settled_grab "$work/months.png" \
+  "${WIDTH}x${HEIGHT}+${X}+${Y}"
 xdotool mousemove $((X + 420)) $((Y + 12)) click 1
 wait_for 30 "the twelve-month window to close" gone '^Seleccionar Rezur por Fecha'
-# "Nuevo Rezur", then the note is placed with a click and given a line of text.
+# "Nuevo Rezur": the note follows the pointer until a click places it, then it
+# is given a line of text, which the recovery journal shows it has taken.
 xdotool mousemove 29 58 click 1
-sleep 0.3
-xdotool mousemove 300 120 && sleep 0.2 && xdotool mousemove 301 121 click 1
 wait_for 30 "the new note" window '^Rezur$'
+xdotool mousemove 301 121
+wait_for 30 "the new note to follow the pointer" window_at '^Rezur$' 301 121
+xdotool click 1
 xdotool type --delay 20 "Comprar pan y leche"
-sleep 0.5
-import -window root -crop 158x48+20+20 +repage "$work/toolbar.png"
-import -window root -crop 200x350+301+121 +repage "$work/note.png"
+wait_for 30 "the note's text in the journal" journal_holds "Comprar pan y leche"
+wait_for 30 "the toolbar painted" settled_grab "$work/toolbar.png" 158x48+20+20
+wait_for 30 "the note painted" settled_grab "$work/note.png" 200x350+301+121
 # The configuration window ("Configurar" on the top strip).
 xdotool mousemove 128 28 click 1
 wait_for 30 "the configuration window" window '^Configurar$'
-sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$(window '^Configurar$')")"
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/config.png"
+wait_for 30 "the configuration window painted" settled_grab "$work/config.png" \
+  "${WIDTH}x${HEIGHT}+${X}+${Y}"
 
 # Drawing: each label is a text with an arrow from (x1,y1) to its target.
 draw=()

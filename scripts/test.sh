@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: a normal build, then a build
-# with AddressSanitizer and UndefinedBehaviorSanitizer. A compiler warning
-# fails either build.
+# with AddressSanitizer and UndefinedBehaviorSanitizer; then the core and mail
+# tests, whose code runs threads, with ThreadSanitizer. A compiler warning
+# fails any build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -11,7 +12,7 @@ jobs="$(nproc)"
 run_suite() {
   local dir="$1"; shift
   cmake -S . -B "$dir" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@"
-  cmake --build "$dir" -j "$jobs"
+  cmake --build "$dir" -j "$jobs" ${targets:+--target $targets}
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
 
@@ -47,3 +48,9 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DREZUR_SANITIZE=ON -DREZUR_BENCH=OFF
 print_suppressed_leaks build-asan/Testing/Temporary/LastTest.log
+
+# The thread sanitizer build configures only the core and mail tests (the
+# journal's writer, a send stopped from another thread): a few minutes on two cores.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+targets="core_tests mail_tests" run_suite build-tsan -DCMAKE_BUILD_TYPE=Debug \
+  -DREZUR_SANITIZE=thread -DREZUR_BENCH=OFF

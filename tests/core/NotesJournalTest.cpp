@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "core/errors/Errors.h"
 #include "core/notes/JournalWriter.h"
@@ -263,6 +265,31 @@ TEST_F(NotesJournalTest, TheWriterKeepsTheOrderOfItsEntriesAndReportsAFailedWrit
   failing.Finish();
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find("missing"), std::string::npos) << failures[0];
+}
+
+// A program ending without its final close drops the writer with entries
+// still queued, maybe while it compacts: what reached the journal is whole
+// entries, each note's in the order they were handed in.
+TEST_F(NotesJournalTest, AWriterDroppedMidWayLeavesWholeEntriesInOrder) {
+  NotesJournal journal = Journal();
+  std::vector<std::string> failures;
+  {
+    JournalWriter writer(journal, [&](const std::exception& e) { failures.push_back(e.what()); });
+    // Large enough that the journal passes the size at which it is compacted.
+    const std::string page(8000, 'x');
+    for (int n = 0; n < 400; ++n)
+      writer.Append(
+          journal.NoteFrame("N" + std::to_string(n % 3), Typed(std::to_string(n) + page)));
+  }
+  EXPECT_TRUE(failures.empty());
+  std::map<std::string, int> last;
+  for (const JournalEntry& entry : NotesJournal::Parse(ReadBytes(journal.FileName()))) {
+    const int n = std::stoi(entry.values.at(0).second);
+    EXPECT_EQ(n % 3, std::stoi(entry.noteId.substr(1))) << entry.noteId;
+    const auto before = last.find(entry.noteId);
+    EXPECT_TRUE(before == last.end() || n > before->second) << entry.noteId << " " << n;
+    last[entry.noteId] = n;
+  }
 }
 
 }  // namespace

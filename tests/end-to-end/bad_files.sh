@@ -64,6 +64,7 @@ note_file '' >"$work/rezur.INI"
 start_program
 xdotool mousemove 180 240 click 1 key ctrl+End type --delay 20 " uno"
 xdotool mousemove 108 157 click 1  # the note's close button saves it
+# The fault drill, not a wait: the kill lands at a random moment in or after that save.
 sleep 0.$((RANDOM % 3))
 kill -9 "$program"
 wait_until 60 "the program's end" process_ended "$program"
@@ -71,8 +72,11 @@ wait_until 60 "the program's end" process_ended "$program"
 start_program
 wait_until 60 "the note" notes_shown 1
 xdotool mousemove 180 240 click 1 key ctrl+End type --delay 20 " dos"
-sleep 2.5  # older than 2 s: kept whatever the kill hits
+# Not a wait for the program but the promise under test: a change older than
+# 2 s is kept whatever a kill hits (the journal takes it 1.5 s after typing).
+sleep 2.5
 kill -TERM "$program"
+# The fault drill: kill -9 at a random moment of the final close.
 sleep 0.0$((RANDOM % 10))
 kill -9 "$program" 2>/dev/null || true  # the final close may have ended it
 wait_until 60 "the program's end" process_ended "$program"

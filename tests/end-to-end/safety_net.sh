@@ -49,7 +49,9 @@ type_and_kill() {
   eval "$(xdotool getwindowgeometry --shell "$note")"
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
   xdotool type --delay 20 "new$word"
-  sleep 3  # the promise under test: what was typed 3 s ago is on disk
+  # Not a wait for the program but the promise under test: what was typed 3 s
+  # before a kill is on disk, whatever the program was doing meanwhile.
+  sleep 3
   if [ "$how" = program ]; then
     kill -9 "$program"
   else

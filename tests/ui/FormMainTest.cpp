@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QDialog>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -11,27 +9,17 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/dates/Clock.h"
-#include "core/dates/DateFormat.h"
-#include "core/notes/NotesJournal.h"
 #include "core/profile/FilesIni.h"
 #include "core/profile/ProfileFile.h"
 #include "support/Children.h"
-#include "support/ColumnButton.h"
-#include "support/FailingWrites.h"
 #include "support/MissingGlyph.h"
 #include "support/MouseEvents.h"
-#include "support/NoteEditor.h"
 #include "support/ScopedDateSettings.h"
-#include "support/ScriptedDialogs.h"
-#include "support/StoredNotes.h"
-#include "support/TempDir.h"
+#include "support/ToolbarFixture.h"
 #include "ui/app/TFormMain.h"
 #include "ui/app/TJCTrayIcon.h"
 #include "ui/common/Screen.h"
@@ -41,116 +29,12 @@
 namespace rz {
 namespace {
 
+using test::Note;
 using test::ReadBytes;
 using test::WriteBytes;
-
-// Monday 23 December 2002, 14:05:09.
-const TDateTime kNow = EncodeDate(2002, 12, 23) + EncodeTime(14, 5, 9);
-
-class FormMainTest : public ::testing::Test {
- protected:
-  FormMainTest() {
-    SetTestScreenSize(QSize(1024, 768));
-    SetTestNow(kNow);
-  }
-  ~FormMainTest() override {
-    form.reset();
-    SetTestNow(std::nullopt);
-    SetTestScreenSize(std::nullopt);
-  }
-
-  std::string Base() const { return dir.File("rezur"); }
-  std::string Options() const { return dir.File("rezur.OPC"); }
-  std::string NotesFile() const { return dir.File("rezur.INI"); }
-  // The toolbar as its constructor leaves it, before the event loop has run.
-  TFormMain& Construct() {
-    form.reset();  // a toolbar from an earlier start goes before its state
-    state = std::make_unique<AppState>(Base());
-    form = std::make_unique<TFormMain>(*state);
-    return *form;
-  }
-  // The program as the user finds it once the start has shown its notes.
-  TFormMain& Start() {
-    Construct();
-    EXPECT_TRUE(test::WaitForStoredNotes(form->Notes()));
-    return *form;
-  }
-  // Every note's window; a hidden note's window is built for the asking, as
-  // showing it would.
-  std::vector<TFormNewRezur*> Notes() const {
-    std::vector<TFormNewRezur*> windows;
-    for (const std::string& id : form->Notes().NoteIds())
-      windows.push_back(&form->Notes().ShowableWindow(id));
-    return windows;
-  }
-
-  test::ScopedDateSettings settings;
-  test::TempDir dir;
-  test::ScriptedDialogs dialogs;
-  std::unique_ptr<AppState> state;
-  std::unique_ptr<TFormMain> form;
-};
-
-std::string Note(const std::string& id, const std::string& keys) {
-  return "[" + id + "]\r\n" + keys;
-}
-
-// Notes N0, N1, ... at spots of their own; every tenth is for the calendar only.
-std::string ManyNotes(int count) {
-  std::string notes;
-  for (int n = 0; n < count; ++n) {
-    const std::string number = std::to_string(n);
-    notes +=
-        Note("N" + number, "DATOS0=texto " + number +
-                               "<<CRCF>>segunda linea\r\nPOSX=" + std::to_string(n * 7 % 800) +
-                               "\r\nPOSY=" + std::to_string(n * 11 % 600) + "\r\nTITULO=nota " +
-                               number + (n % 10 == 9 ? "\r\nOPENONLYCALEN=S\r\n" : "\r\n"));
-  }
-  return notes;
-}
-
-// Enough notes that showing them at start takes several turns of the event
-// loop, for what the user does meanwhile; and the last of them shown (N399 is
-// for the calendar only).
-constexpr int kSeveralSlices = 400;
-const char* const kLastOfThem = "N398";
-
-// The notes of ManyNotes(count) a start shows, in file order.
-std::vector<std::string> ShownOfMany(int count) {
-  std::vector<std::string> ids;
-  for (int n = 0; n < count; ++n)
-    if (n % 10 != 9) ids.push_back("N" + std::to_string(n));
-  return ids;
-}
-
-// The notes shown, by name, in the order they showed; and the notes painted,
-// each with how many notes had shown when it was first painted. whenShown,
-// when set, hears of each note as it shows.
-class ShowOrder : public QObject {
- public:
-  ShowOrder() { qApp->installEventFilter(this); }
-  std::vector<std::string> shown;
-  std::map<std::string, std::size_t> shownAtFirstPaint;
-  std::function<void(const std::string& id)> whenShown;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && !event->spontaneous())
-      if (auto* note = qobject_cast<TFormNewRezur*>(watched)) {
-        shown.push_back(note->NoteId());
-        if (whenShown) whenShown(note->NoteId());
-      }
-    if (event->type() == QEvent::Paint)
-      if (auto* widget = qobject_cast<QWidget*>(watched)) RecordPaint(*widget);
-    return false;
-  }
-
- private:
-  void RecordPaint(QWidget& widget) {
-    auto* note = qobject_cast<TFormNewRezur*>(widget.window());
-    if (note) shownAtFirstPaint.try_emplace(note->NoteId(), shown.size());
-  }
-};
+// The toolbar itself: its controls, its place, its tray icon, the notes it
+// opens and the stored files it starts with.
+using FormMainTest = test::ToolbarFixture;
 
 TEST_F(FormMainTest, StartsWithDefaultsWhenThereIsNoFile) {
   TFormMain& f = Start();
@@ -326,78 +210,6 @@ TEST_F(FormMainTest, TypingBeforeTheNewNoteIsPlacedPlacesItAndKeepsTheText) {
   EXPECT_EQ(note->MemoText().substr(0, 7), "Hola! y") << note->MemoText();
 }
 
-TEST_F(FormMainTest, CloseButtonHidesNotesSavesThemAndThePosition) {
-  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
-  WriteBytes(NotesFile(),
-             Note("A", "POSX=10\r\nTITULO=uno\r\n") + Note("B", "POSX=60\r\nTITULO=dos\r\n"));
-  TFormMain& f = Start();
-  Notes()[0]->SetTitle(QStringLiteral("uno cambiado"));
-  Notes()[1]->SetTitle(QStringLiteral("dos cambiado"));
-  Notes()[1]->hide();
-  f.move(40, 30);
-  test::Child<QToolButton>(&f, "BtnCerrar")->click();
-  EXPECT_FALSE(f.isVisible() && !f.isMinimized());
-  EXPECT_FALSE(Notes()[0]->isVisible());
-  ASSERT_EQ(Notes().size(), 2u);  // hidden, not destroyed
-  EXPECT_EQ(ProfileFile(Options()).ReadValue("POSICION", "POSX"), "40");
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "uno cambiado");  // saved
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("B", "TITULO"), "dos");  // hidden: not
-  if (!TJCTrayIcon::Available()) {  // the program must stay reachable, and say how
-    EXPECT_TRUE(f.isMinimized());
-    ASSERT_FALSE(dialogs.shown.isEmpty());
-    EXPECT_TRUE(dialogs.shown.back().contains(QStringLiteral("minimizado")));
-  }
-  emit test::Child<TJCTrayIcon>(&f, "JCTrayIcon1")->OnLeftClick();
-  EXPECT_TRUE(f.isVisible());
-  EXPECT_FALSE(f.isMinimized());
-  EXPECT_EQ(f.pos(), QPoint(40, 30));
-  EXPECT_FALSE(Notes()[0]->isVisible());
-}
-
-TEST_F(FormMainTest, TrayMenuCloseAsksAndClosesForGood) {
-  WriteBytes(NotesFile(), Note("A", "POSX=10\r\nTITULO=uno\r\n"));
-  TFormMain& f = Start();
-  dialogs.answers = {false};
-  test::Child<QMenu>(&f, "PopupMenu1")->actions().first()->trigger();
-  EXPECT_EQ(dialogs.shown.back(), QStringLiteral("Cerrar Rezur Zelvano"));
-  EXPECT_EQ(Notes().size(), 1u);
-  EXPECT_FALSE(std::filesystem::exists(Options()));  // cancelled: not even the position
-
-  Notes()[0]->SetTitle(QStringLiteral("cambiado"));
-  dialogs.answers = {true};
-  test::Child<QMenu>(&f, "PopupMenu1")->actions().first()->trigger();
-  EXPECT_TRUE(Notes().empty());
-  EXPECT_TRUE(state->alarmsSuspended);
-  EXPECT_EQ(ProfileFile(Options()).ReadValue("POSICION", "POSX"), "10");
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "cambiado");
-}
-
-TEST_F(FormMainTest, EndOfSessionClosesWithoutAsking) {
-  WriteBytes(NotesFile(), Note("A", "TITULO=uno\r\n"));
-  TFormMain& f = Start();
-  Notes()[0]->SetTitle(QStringLiteral("cambiado"));
-  f.EndSession();
-  EXPECT_TRUE(dialogs.shown.isEmpty());
-  EXPECT_TRUE(Notes().empty());
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "cambiado");
-}
-
-TEST_F(FormMainTest, EndOfSessionWaitsForAnOpenDialogToCloseFirst) {
-  WriteBytes(NotesFile(), Note("A", "TITULO=uno\r\n"));
-  TFormMain& f = Start();
-  Notes()[0]->SetTitle(QStringLiteral("cambiado"));
-  auto* dialog = new QDialog(Notes()[0]);  // a note's own question, still open
-  dialog->setWindowModality(Qt::ApplicationModal);
-  dialog->show();
-  const QPointer<QDialog> alive(dialog);
-  f.EndSession();
-  EXPECT_FALSE(alive && alive->isVisible());
-  EXPECT_EQ(Notes().size(), 1u);  // nothing destroyed under the dialog's feet
-  QApplication::processEvents();
-  EXPECT_TRUE(Notes().empty());
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "cambiado");
-}
-
 TEST_F(FormMainTest, AToolbarStoredWhollyOffTheScreenStartsAtTheDefault) {
   const struct {
     const char* stored;
@@ -441,263 +253,6 @@ TEST_F(FormMainTest, TrayRightClickSuspendsAlarmsWhileTheMenuIsOpen) {
   emit test::Child<TJCTrayIcon>(&f, "JCTrayIcon1")->OnRightClick();
   EXPECT_TRUE(suspendedWhileOpen);
   EXPECT_FALSE(state->alarmsSuspended);
-}
-
-// A hidden note is data until something shows it: thousands of stored
-// notes cost no windows. A note with an alarm has one, to ring from.
-TEST_F(FormMainTest, HiddenNotesHaveNoWindowUntilShown) {
-  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
-  std::string stored =
-      Note("shown", "POSX=10\r\n") +
-      Note("ringing", "OPENONLYCALEN=S\r\nALARMA=" + DateTimeToStr(kNow + 1) + "\r\n");
-  for (int n = 0; n < 50; ++n)
-    stored += Note("hidden" + std::to_string(n), "TITULO=t\r\nOPENONLYCALEN=S\r\n");
-  WriteBytes(NotesFile(), stored);
-  TFormMain& f = Start();
-  NoteManager& notes = f.Notes();
-  EXPECT_EQ(notes.CountNotes(), 52);
-  EXPECT_EQ(notes.Windows().size(), 2u);
-  EXPECT_TRUE(notes.IsShown("shown"));
-  EXPECT_FALSE(notes.IsShown("ringing"));
-  EXPECT_EQ(notes.WindowOf("hidden7"), nullptr);
-
-  notes.ShowAllNotes(true);
-  EXPECT_EQ(notes.Windows().size(), 52u);
-  EXPECT_EQ(notes.WindowOf("hidden7")->Title(), QStringLiteral("t"));
-  EXPECT_TRUE(notes.IsShown("hidden7"));
-}
-
-// The toolbar comes first and the notes after it, in file order, a few at a
-// time with the event loop served between: the program answers while they
-// come. Every note is known at once; a note with an alarm due gets its
-// window, to ring from.
-// Painting waits until every window of the start is on the screen, then
-// comes in slices too.
-TEST_F(FormMainTest, StoredNotesShowInFileOrderAfterTheToolbarThenPaintWithTheLoopServedBetween) {
-  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
-  WriteBytes(NotesFile(),
-             ManyNotes(kSeveralSlices) +
-                 Note("ringing", "OPENONLYCALEN=S\r\nALARMA=" + DateTimeToStr(kNow - 1) + "\r\n"));
-  ShowOrder order;
-  TFormMain& f = Construct();
-  NoteManager& notes = f.Notes();
-  EXPECT_TRUE(f.isVisible());
-  EXPECT_TRUE(notes.Windows().empty());
-  EXPECT_EQ(notes.CountNotes(), kSeveralSlices + 1);
-  EXPECT_EQ(test::Child<QToolButton>(&f, "BtnOcultar")->toolTip(),
-            QStringLiteral("Ocultar Todos (401)"));
-
-  struct Served {
-    std::size_t shown, painted;
-  };
-  std::vector<Served> whenTheLoopRan;
-  QTimer probe;
-  probe.setInterval(0);
-  QObject::connect(&probe, &QTimer::timeout, [&] {
-    whenTheLoopRan.push_back({order.shown.size(), order.shownAtFirstPaint.size()});
-  });
-  probe.start();
-  ASSERT_TRUE(test::WaitForStoredNotes(notes));
-  probe.stop();
-
-  const std::vector<std::string> expected = ShownOfMany(kSeveralSlices);
-  ASSERT_EQ(expected.back(), kLastOfThem);
-  // The alarm may have rung meanwhile, showing and painting its note at once.
-  const bool rang = order.shownAtFirstPaint.erase("ringing") > 0;
-  const std::size_t lastShown =
-      std::find(order.shown.begin(), order.shown.end(), kLastOfThem) - order.shown.begin() + 1;
-  std::erase(order.shown, "ringing");
-  EXPECT_EQ(order.shown, expected);
-  EXPECT_EQ(order.shownAtFirstPaint.size(), expected.size());
-  for (const auto& [id, shownThen] : order.shownAtFirstPaint)
-    EXPECT_GE(shownThen, lastShown) << id << " painted before the last note was shown";
-  const auto servedWhile = [&](auto midway) {
-    return std::any_of(whenTheLoopRan.begin(), whenTheLoopRan.end(), midway);
-  };
-  const std::size_t all = expected.size() + (rang ? 1 : 0);
-  EXPECT_TRUE(servedWhile([&](Served s) { return s.shown > 0 && s.shown < all; }));
-  EXPECT_TRUE(servedWhile([&](Served s) { return s.painted > 0 && s.painted < all; }));
-  TFormNewRezur* ringing = notes.WindowOf("ringing");
-  ASSERT_NE(ringing, nullptr);
-  test::Tick(ringing, "TimerAlarma");
-  EXPECT_TRUE(ringing->isVisible());
-  EXPECT_TRUE(ringing->IsBlinking());
-}
-
-// The user reaches for the first note as the start shows the second: the
-// start is then still showing notes, holding the painting of all of them,
-// and the note reached for is painted there and then, the only one so far.
-TEST_F(FormMainTest, ANoteReachedForWhileTheStartHoldsPaintingIsPaintedAtOnce) {
-  const struct {
-    const char* how;
-    std::function<void(QWindow*)> reach;
-  } cases[] = {
-      {"click",
-       [](QWindow* note) {
-         QTest::mouseClick(note, Qt::LeftButton, {}, QPoint(note->width(), note->height()) / 2);
-       }},
-      {"key", [](QWindow* note) { QTest::keyClick(note, Qt::Key_A); }},
-  };
-  for (const auto& c : cases) {
-    WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
-    WriteBytes(NotesFile(), ManyNotes(kSeveralSlices));
-    ShowOrder order;
-    NoteManager& notes = Construct().Notes();
-    std::optional<std::size_t> paintedWhenReached;
-    order.whenShown = [&](const std::string& id) {
-      if (id != "N1") return;
-      ASSERT_FALSE(order.shownAtFirstPaint.contains("N0")) << c.how << ": not held";
-      c.reach(notes.WindowOf("N0")->windowHandle());
-      // What the reach posted; no timer runs here, so the start goes no further.
-      QCoreApplication::sendPostedEvents();
-      paintedWhenReached = order.shownAtFirstPaint.size();
-      EXPECT_TRUE(order.shownAtFirstPaint.contains("N0")) << c.how;
-    };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return paintedWhenReached.has_value(); })) << c.how;
-    EXPECT_EQ(*paintedWhenReached, 1u)
-        << c.how << ": the note reached for, and only that one, is painted";
-    order.whenShown = nullptr;
-    ASSERT_TRUE(test::WaitForStoredNotes(notes)) << c.how;
-  }
-}
-
-// What the user does before the start has shown every note acts as if all
-// were shown already: hidden or closed notes do not come back afterwards,
-// "show all" shows them at once. A note with an alarm still gets its window,
-// and none is left unable to paint.
-TEST_F(FormMainTest, HidingOrShowingAllWhileTheStartShowsNotesHolds) {
-  const struct {
-    const char* button;
-    bool shown;
-  } cases[] = {{"BtnOcultar", false}, {"BtnCerrar", false}, {"BtnMostrar", true}};
-  for (const auto& c : cases) {
-    WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
-    WriteBytes(
-        NotesFile(),
-        ManyNotes(kSeveralSlices) +
-            Note("ringing", "OPENONLYCALEN=S\r\nALARMA=" + DateTimeToStr(kNow + 1) + "\r\n"));
-    NoteManager& notes = Construct().Notes();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !notes.Windows().empty(); }));
-    ASSERT_FALSE(notes.IsShown(kLastOfThem)) << "the start is over already";
-    test::Child<QToolButton>(form.get(), c.button)->click();
-    const auto shownAsExpected = [&] {
-      const std::vector<std::string> ids = ShownOfMany(kSeveralSlices);
-      return std::all_of(ids.begin(), ids.end(),
-                         [&](const std::string& id) { return notes.IsShown(id) == c.shown; });
-    };
-    EXPECT_TRUE(shownAsExpected()) << c.button;
-    ASSERT_TRUE(test::WaitForStoredNotes(notes)) << c.button;
-    EXPECT_TRUE(shownAsExpected()) << c.button;
-    for (TFormNewRezur* window : notes.Windows())
-      ASSERT_TRUE(window->updatesEnabled())
-          << c.button << " left " << window->NoteId() << " unpainted";
-    EXPECT_NE(notes.WindowOf("ringing"), nullptr) << c.button;
-    EXPECT_FALSE(notes.IsShown("ringing")) << c.button;
-  }
-}
-
-// A SIGTERM may come while the start still shows notes: every note is saved
-// as it was, none lost, none changed, and no window is built afterwards.
-TEST_F(FormMainTest, AFinalCloseWhileTheStartShowsNotesSavesThemAllIntact) {
-  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
-  WriteBytes(NotesFile(),
-             ManyNotes(kSeveralSlices) +
-                 Note("ringing", "OPENONLYCALEN=S\r\nALARMA=" + DateTimeToStr(kNow + 1) + "\r\n"));
-  Start().EndSession();  // a whole run first: every note as the program writes it
-  // Offscreen every shown note becomes active, and the last one active is the last used.
-  const auto storedValues = [&] {
-    std::map<std::string, std::vector<std::string>> values;
-    ProfileFile file(NotesFile());
-    for (const std::string& id : file.ListSections())
-      for (const std::string& value : file.ReadSectionValues(id))
-        if (!value.starts_with("ULTIMOUSADO=")) values[id].push_back(value);
-    return values;
-  };
-  const auto before = storedValues();
-  ASSERT_EQ(before.size(), kSeveralSlices + 1u);
-
-  TFormMain& f = Construct();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Notes().Windows().empty(); }));
-  ASSERT_FALSE(f.Notes().IsShown(kLastOfThem)) << "the start is over already";
-  f.EndSession();
-  EXPECT_TRUE(f.SavedAtClose());
-  QApplication::processEvents();
-  EXPECT_TRUE(f.Notes().Windows().empty());
-  EXPECT_EQ(storedValues(), before);
-}
-
-// A note erased before the start reached it is skipped, and so is one the
-// user opened and closed again meanwhile; one erased among those shown
-// already costs none of the notes still to come.
-TEST_F(FormMainTest, NotesErasedOrClosedWhileTheStartShowsNotesAreSkipped) {
-  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
-  WriteBytes(NotesFile(), ManyNotes(kSeveralSlices));
-  ShowOrder order;
-  NoteManager& notes = Construct().Notes();
-  notes.ShowableWindow("N40").EraseSection();
-  notes.ShowableWindow("N45").show();
-  notes.WindowOf("N45")->close();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return notes.IsShown("N1"); }));
-  ASSERT_FALSE(notes.IsShown(kLastOfThem)) << "the start is over already";
-  notes.WindowOf("N0")->EraseSection();
-  ASSERT_TRUE(test::WaitForStoredNotes(notes));
-
-  std::vector<std::string> expected = ShownOfMany(kSeveralSlices);
-  std::erase(expected, "N40");
-  std::erase(expected, "N45");
-  expected.insert(expected.begin(), "N45");
-  EXPECT_EQ(order.shown, expected);
-  EXPECT_FALSE(notes.IsShown("N45"));
-  EXPECT_EQ(notes.CountNotes(), kSeveralSlices - 2);
-  EXPECT_FALSE(ProfileFile(NotesFile()).SectionExists("N40"));
-  EXPECT_FALSE(ProfileFile(NotesFile()).SectionExists("N0"));
-}
-
-// A note is never written from the copy held in memory, shown or hidden: an
-// edit made to its section from outside meanwhile survives the final close.
-TEST_F(FormMainTest, FinalCloseKeepsOutsideEditsOfShownAndHiddenNotes) {
-  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
-  WriteBytes(NotesFile(),
-             Note("A", "TITULO=uno\r\n") + Note("B", "TITULO=dos\r\nOPENONLYCALEN=S\r\n"));
-  TFormMain& f = Start();
-  ASSERT_TRUE(Notes()[0]->isVisible());
-  ASSERT_FALSE(Notes()[1]->isVisible());
-  WriteIniString(Base(), "A", "TITULO", "INI", "cambiado fuera");
-  WriteIniString(Base(), "B", "TITULO", "INI", "cambiado fuera");
-  f.EndSession();
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "cambiado fuera");
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("B", "TITULO"), "cambiado fuera");
-}
-
-TEST_F(FormMainTest, AFailedFinalSaveIsReportedAndTheRunEndsAsAFailure) {
-  WriteBytes(NotesFile(), Note("A", "TITULO=uno\r\nDATOS0=" + std::string(200, 'x') + "\r\n"));
-  TFormMain& f = Start();
-  Notes()[0]->SetTitle(QStringLiteral("cambiado"));
-  {
-    test::FailingWrites full;
-    f.EndSession();
-  }
-  EXPECT_FALSE(f.SavedAtClose());
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "uno");
-}
-
-// Typing the journal has not been handed yet is handed over before the notes
-// are destroyed: when the final save then fails, the next start brings it back.
-TEST_F(FormMainTest, TypingNotYetJournaledSurvivesAFailedFinalClose) {
-  WriteBytes(NotesFile(), Note("A", "DATOS0=uno\r\nTITULO=" + std::string(20000, 'x') + "\r\n"));
-  TFormMain& f = Start();
-  QPlainTextEdit* editor = test::NoteEditor(Notes()[0]);
-  ASSERT_NE(editor, nullptr);
-  editor->moveCursor(QTextCursor::End);
-  QTest::keyClicks(editor, QStringLiteral(" dos"));
-  {
-    test::FailingWrites full(8192);  // too small for the notes file, enough for the journal
-    f.EndSession();
-  }
-  ASSERT_FALSE(f.SavedAtClose());
-  ASSERT_EQ(ProfileFile(NotesFile()).ReadValue("A", "DATOS0"), "uno");
-  state->copy.Journal().Replay();
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "DATOS0"), "uno dos");
 }
 
 // A section without a name is no note: taken for a new one, it added a note
@@ -752,28 +307,6 @@ TEST_F(FormMainTest, NumbersNoScreenHasBringTheWindowsBackOntoIt) {
   }
   EXPECT_GT(Notes()[0]->MemoFont().font.pixelSize(), 0);
   EXPECT_LE(Notes()[0]->MemoFont().font.pixelSize(), 400);
-}
-
-// Everything a final close destroys may be in the middle of something: a
-// ring's blink, a delete's half-second wait. Neither runs on afterwards, and
-// the note whose delete never finished is kept.
-TEST_F(FormMainTest, FinalCloseDuringABlinkOrBeforeADeleteIsSafe) {
-  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
-  WriteBytes(NotesFile(), Note("A", "TITULO=uno\r\n") + Note("B", "TITULO=dos\r\n"));
-  TFormMain& f = Start();
-  TFormNewRezur* ringing = Notes()[0];
-  ringing->SetAlarm(kNow - EncodeTime(0, 1, 0));
-  test::Tick(ringing, "TimerAlarma");
-  ASSERT_TRUE(ringing->IsBlinking());
-  TFormNewRezur* deleted = Notes()[1];
-  deleted->SetAlarm(kNow + 1);
-  dialogs.answers = {true};
-  test::ClickColumnButton(deleted, "SpeedButton2");
-  f.EndSession();
-  EXPECT_TRUE(Notes().empty());
-  QTest::qWait(700);  // past the blink and the delete's wait: their timers went with the notes
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "uno");
-  EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("B", "TITULO"), "dos");
 }
 
 }  // namespace

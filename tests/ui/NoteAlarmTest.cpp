@@ -120,8 +120,8 @@ TEST_F(NoteAlarmTest, NoneWaitingRingingAndOffByTheAlarmButton) {
   EXPECT_FALSE(note->isVisible());
 
   SetTestNow(alarm);  // ringing: both strips blink red and green, and the note comes out
-  for (int waited = 0; waited < 5000 && blinks.size() < kAlarmBlinkSteps.size(); waited += 50)
-    QTest::qWait(50);  // the running timer's own tick
+  // The running timer's own tick.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return blinks.size() >= kAlarmBlinkSteps.size(); }));
   EXPECT_EQ(blinks, OneRing());
   EXPECT_EQ(
       FromQColor(test::Child<QLabel>(note, "PanelCaption")->palette().color(QPalette::Window)),

@@ -6,8 +6,6 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include <functional>
-
 #include "core/dates/Clock.h"
 #include "support/CaptionButton.h"
 #include "support/Children.h"
@@ -19,15 +17,9 @@
 #include "ui/common/Screen.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
-#include "ui/widgets/SecondClickGuard.h"
 
 namespace rz {
 namespace {
-
-bool WaitFor(const std::function<bool()>& condition, int milliseconds = 3000) {
-  for (int waited = 0; !condition() && waited < milliseconds; waited += 20) QTest::qWait(20);
-  return condition();
-}
 
 // The toolbar with one stored note on the screen.
 class WindowsTogether : public ::testing::Test {
@@ -72,6 +64,19 @@ class RaiseOrder : public QObject {
   }
 };
 
+// How many hint requests reached the application, before anyone could refuse them.
+class HintRequests : public QObject {
+ public:
+  HintRequests() { qApp->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ToolTip) ++count;
+    return false;
+  }
+};
+
 void Hover(QWidget* widget) {
   QWindow* window = widget->window()->windowHandle();
   QTest::mouseMove(window, widget->mapTo(widget->window(), widget->rect().center()));
@@ -80,24 +85,26 @@ void Hover(QWidget* widget) {
 TEST_F(WindowsTogether, HintsShowOverAWindowThatIsNotActiveUnlessTheyAreSwitchedOff) {
   ASSERT_TRUE(note->isVisible());
   note->activateWindow();
-  ASSERT_TRUE(WaitFor([&] { return note->isActiveWindow(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return note->isActiveWindow(); }));
 
   Hover(test::Child<QToolButton>(form.get(), "BtnNuevo"));
-  EXPECT_TRUE(WaitFor([] { return QToolTip::isVisible(); }));
+  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
   EXPECT_EQ(QToolTip::text(), QStringLiteral("Nuevo Rezur"));
   QToolTip::hideText();
 
   form->activateWindow();
-  ASSERT_TRUE(WaitFor([&] { return form->isActiveWindow(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }));
   test::HoverCaptionButton(note, "BtnCerrar");
-  EXPECT_TRUE(WaitFor([] { return QToolTip::isVisible(); }));
+  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
   EXPECT_EQ(QToolTip::text(), QStringLiteral("Cerrar este rezur"));
   QToolTip::hideText();
-  ASSERT_TRUE(WaitFor([] { return !QToolTip::isVisible(); }));
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 
   state->options.showHints = false;
+  HintRequests requests;
   test::HoverCaptionButton(note, "BtnMaxMin");
-  EXPECT_FALSE(WaitFor([] { return QToolTip::isVisible(); }, 1500));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return requests.count > 0; }));
+  EXPECT_FALSE(QToolTip::isVisible());
 }
 
 // Without a window manager the window mapped last covers the others.
@@ -105,11 +112,13 @@ TEST_F(WindowsTogether, TheToolbarIsRaisedAfterTheNotesItShows) {
   test::Child<QToolButton>(form.get(), "BtnOcultar")->click();
   RaiseOrder order;
   test::Child<QToolButton>(form.get(), "BtnMostrar")->click();
-  ASSERT_TRUE(WaitFor([&] { return !order.raised.empty() && order.raised.back() == form.get(); }));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !order.raised.empty() && order.raised.back() == form.get(); }));
 
   order.raised.clear();
   form->Notes().CreateNote("", true, 0, false);
-  EXPECT_TRUE(WaitFor([&] { return !order.raised.empty() && order.raised.back() == form.get(); }));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return !order.raised.empty() && order.raised.back() == form.get(); }));
 }
 
 TEST_F(WindowsTogether, ARingingNoteStaysBelowAnOpenModalDialog) {
@@ -121,48 +130,9 @@ TEST_F(WindowsTogether, ARingingNoteStaysBelowAnOpenModalDialog) {
   note->SetAlarm(Now());
   test::Tick(note, "TimerAlarma");
   ASSERT_TRUE(note->isVisible());
-  EXPECT_TRUE(WaitFor([&] { return !order.raised.empty() && order.raised.back() == &dialog; }));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return !order.raised.empty() && order.raised.back() == &dialog; }));
   EXPECT_NE(std::find(order.raised.begin(), order.raised.end(), form.get()), order.raised.end());
-}
-
-// A button whose click puts another one in its place, as a note's small/large
-// button does with the close button and the colour button with the palette.
-class SecondClick : public ::testing::Test {
- protected:
-  SecondClick() {
-    window.setGeometry(100, 100, 200, 100);
-    first.setGeometry(10, 10, 30, 30);
-    second.setGeometry(100, 10, 30, 30);
-    QObject::connect(&first, &QToolButton::clicked, [this] {
-      ++firstClicks;
-      first.hide();
-      second.move(first.pos());
-    });
-    QObject::connect(&second, &QToolButton::clicked, [this] { ++secondClicks; });
-    window.show();
-    qApp->installEventFilter(&guard);
-  }
-
-  SecondClickGuard guard;
-  QWidget window;
-  QToolButton first{&window};
-  QToolButton second{&window};
-  int firstClicks = 0;
-  int secondClicks = 0;
-};
-
-TEST_F(SecondClick, TheSecondClickOfADoubleClickDoesNotReachTheControlThatMovedUnderIt) {
-  const QPoint spot(25, 25);
-  QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, spot);
-  EXPECT_EQ(firstClicks, 1);
-  EXPECT_EQ(secondClicks, 0);
-
-  // A click after the double-click interval is the user's own.
-  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, spot);
-  EXPECT_EQ(secondClicks, 1);
-  // So is a double click on a control that stays in place.
-  QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, spot);
-  EXPECT_EQ(secondClicks, 3);  // the press and the double click
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include <QObject>
 #include <QPointer>
 
-class QTimer;
 class QToolButton;
 class QWidget;
 
 namespace rz {
 
 struct AppState;
+class HoverPopup;
 class NoteManager;
 class TFormSelectTitulo;
 
@@ -30,14 +30,9 @@ class TitleListOpener : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QTimer* TimerShowFormTitulos;
-
   void BtnMostrarUltimoMouseDown();
   void OpenTitleListOnHover();
-  void CloseHoverTitleList();
-  void TimerShowFormTitulosTimer();
   TFormSelectTitulo* NewTitleList(bool modal);
-  void ShowList(TFormSelectTitulo& list, bool modal);
   void TitleListClosed();
   void BringToolbarToFront();
 
@@ -45,6 +40,7 @@ class TitleListOpener : public QObject {
   QToolButton& button_;  // `BtnMostrarUltimo`
   NoteManager& notes_;
   AppState& state_;
+  HoverPopup* popup_;  // its timer is `TimerShowFormTitulos`
   QPointer<TFormSelectTitulo> list_;
   bool titleListByHover_ = false;  // `TitleListByHover`
 };

@@ -1,40 +1,25 @@
 #include "ui/launcher/LauncherButtons.h"
 
-#include <QCursor>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QToolButton>
 
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
-#include "ui/common/Screen.h"
 #include "ui/common/TextCodec.h"
 #include "ui/launcher/TFormFolders.h"
 #include "ui/launcher/TFormOpenFolder.h"
-#include "ui/widgets/ObjectName.h"
+#include "ui/widgets/HoverPopup.h"
 
 namespace rz {
-namespace {
-
-// Both edges included, as the pointer test of the hover pop-up wants.
-bool InsideInclusive(const QRect& rect, QPoint p) {
-  return p.x() >= rect.left() && p.x() <= rect.left() + rect.width() && p.y() >= rect.top() &&
-         p.y() <= rect.top() + rect.height();
-}
-
-QRect ScreenRect(const QWidget& widget) {
-  return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
-}
-
-}  // namespace
 
 LauncherButtons::LauncherButtons(QWidget& toolbar, QToolButton& programs, QToolButton& folders,
                                  AppState& state)
-    : QObject(&toolbar), toolbar_(toolbar), programs_(programs), folders_(folders), state_(state) {
-  TimerShowFormOpenFolder = Named(new QTimer(&toolbar), "TimerShowFormOpenFolder");
-  TimerShowFormOpenFolder->setInterval(500);
-  connect(TimerShowFormOpenFolder, &QTimer::timeout, this,
-          &LauncherButtons::TimerShowFormOpenFolderTimer);
+    : QObject(&toolbar),
+      toolbar_(toolbar),
+      programs_(programs),
+      folders_(folders),
+      state_(state),
+      popup_(new HoverPopup(toolbar, "TimerShowFormOpenFolder")) {
   for (QToolButton* button : {&programs_, &folders_}) {
     button->setMouseTracking(true);
     button->installEventFilter(this);
@@ -64,7 +49,7 @@ bool LauncherButtons::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LauncherButtons::BtnExplorerClick(bool folders) {
-  TimerShowFormOpenFolder->stop();
+  popup_->StopWatching();
   BringToolbarToFront();
   ShowLauncher(true, folders);
 }
@@ -72,7 +57,7 @@ void LauncherButtons::BtnExplorerClick(bool folders) {
 void LauncherButtons::BtnExplorerMouseDown(bool folders) {
   CloseHoverLauncher();
   hoverLauncherOpen_ = false;
-  TimerShowFormOpenFolder->stop();
+  popup_->StopWatching();
   EditList(folders);
 }
 
@@ -98,17 +83,6 @@ void LauncherButtons::EditList(bool folders, const QString& droppedPath) {
   editor->show();
 }
 
-void LauncherButtons::TimerShowFormOpenFolderTimer() {
-  if (!hoverLauncherOpen_) return;
-  const TFormOpenFolder* popup = FindLauncher();
-  const QPoint pointer = QCursor::pos();
-  const QToolButton& button = hoverFromProgramsButton_ ? programs_ : folders_;
-  if ((popup && InsideInclusive(popup->frameGeometry(), pointer)) ||
-      InsideInclusive(ScreenRect(button), pointer))
-    return;
-  CloseHoverLauncher();
-}
-
 TFormOpenFolder* LauncherButtons::FindLauncher() const { return launcher_.data(); }
 
 void LauncherButtons::CloseHoverLauncher() {
@@ -118,7 +92,6 @@ void LauncherButtons::CloseHoverLauncher() {
 
 void LauncherButtons::ShowHoverLauncher(bool folders) {
   hoverLauncherOpen_ = true;
-  hoverFromProgramsButton_ = !folders;
   ShowLauncher(false, folders);
 }
 
@@ -134,14 +107,11 @@ void LauncherButtons::ShowLauncher(bool modal, bool folders) {
     popup = NewLauncher(modal, folders);
     if (!popup) return;
   }
-  ShowPopup(*popup, modal);
+  popup_->Show(*popup, modal, folders ? folders_ : programs_);
 }
 
 TFormOpenFolder* LauncherButtons::NewLauncher(bool modal, bool folders) {
   auto* popup = new TFormOpenFolder(state_.store.BasePath(), &toolbar_);
-  const QSize screen = ScreenSize();
-  QPoint at(toolbar_.x(), toolbar_.y() + toolbar_.height());
-  if (at.x() + popup->width() > screen.width()) at.setX(screen.width() - popup->width() - 5);
   popup->SetLauncherMode(folders);
   popup->SetLauncherModal(modal);
   try {
@@ -153,28 +123,17 @@ TFormOpenFolder* LauncherButtons::NewLauncher(bool modal, bool folders) {
     ShowMessageBox(ErrorText(error), MessageType::Error, &toolbar_);
     return nullptr;
   }
-  if (at.y() + popup->height() > screen.height()) at.setY(screen.height() - popup->height());
-  popup->move(at);
-  if (QRect(at, popup->size()).contains(toolbar_.frameGeometry())) popup->move(0, 0);
-  connect(popup, &TFormOpenFolder::holdOpen, TimerShowFormOpenFolder, &QTimer::stop);
+  popup_->Place(*popup);
+  connect(popup, &TFormOpenFolder::holdOpen, popup_, &HoverPopup::StopWatching);
   connect(popup, &QDialog::finished, this, &LauncherButtons::LauncherClosed);
   launcher_ = popup;
   return popup;
 }
 
-void LauncherButtons::ShowPopup(TFormOpenFolder& popup, bool modal) {
-  popup.setWindowFlag(Qt::WindowStaysOnTopHint, !modal);
-  popup.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-  if (!modal) TimerShowFormOpenFolder->start();
-  popup.show();
-  popup.raise();
-  popup.activateWindow();
-}
-
 // A closed pop-up waits for its deletion; it is never shown again.
 void LauncherButtons::LauncherClosed() {
   launcher_.clear();
-  TimerShowFormOpenFolder->stop();
+  popup_->StopWatching();
   hoverLauncherOpen_ = false;
   BringToolbarToFront();
 }

@@ -8,13 +8,13 @@
 #include <QPointer>
 #include <QString>
 
-class QTimer;
 class QToolButton;
 class QWidget;
 
 namespace rz {
 
 struct AppState;
+class HoverPopup;
 class TFormOpenFolder;
 
 class LauncherButtons : public QObject {
@@ -32,18 +32,14 @@ class LauncherButtons : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QTimer* TimerShowFormOpenFolder = nullptr;
-
   void BtnExplorerClick(bool folders);
   void BtnExplorerMouseDown(bool folders);
   void BtnExplorerMouseMove(bool folders);
-  void TimerShowFormOpenFolderTimer();
   TFormOpenFolder* FindLauncher() const;
   void CloseHoverLauncher();
   void ShowLauncher(bool modal, bool folders);
   void ShowHoverLauncher(bool folders);
   TFormOpenFolder* NewLauncher(bool modal, bool folders);
-  void ShowPopup(TFormOpenFolder& popup, bool modal);
   void LauncherClosed();
   void BringToolbarToFront();
   bool IsFoldersButton(const QObject* button) const;
@@ -52,9 +48,9 @@ class LauncherButtons : public QObject {
   QToolButton& programs_;  // `BtnExec`
   QToolButton& folders_;   // `BtnExplorer`
   AppState& state_;
-  QPointer<TFormOpenFolder> launcher_;    // the one pop-up, until it closes
-  bool hoverLauncherOpen_ = false;        // `HoverLauncherOpen`
-  bool hoverFromProgramsButton_ = false;  // `HoverFromProgramsButton`
+  HoverPopup* popup_;                   // its timer is `TimerShowFormOpenFolder`
+  QPointer<TFormOpenFolder> launcher_;  // the one pop-up, until it closes
+  bool hoverLauncherOpen_ = false;      // `HoverLauncherOpen`
 };
 
 }  // namespace rz

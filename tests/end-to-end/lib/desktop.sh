@@ -1,6 +1,7 @@
 # Shared by the end-to-end tests that run the real program: a private copy of
 # the program in a temporary folder (its data files live beside it) and a
-# private X server. Tests wait for conditions, never for a fixed time.
+# private X server. Tests wait for conditions; a sleep in a test is a fault
+# drill's random moment or a promised delay, and says so.
 set -euo pipefail
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
