@@ -9,8 +9,7 @@
 
 namespace rz {
 
-NoteFeatures::NoteFeatures(NoteManager& notes, AppState& state, QObject* parent)
-    : QObject(parent) {
+NoteFeatures::NoteFeatures(NoteManager& notes, AppState& state, QObject* parent) : QObject(parent) {
   auto* dates = new NoteDateCommand(notes, state, this);
   connect(&notes, &NoteManager::noteDateRequested, dates, &NoteDateCommand::AssignDate);
   connect(&notes, &NoteManager::typedDateRequested, dates, &NoteDateCommand::TypeDate);

@@ -97,9 +97,7 @@ QMenu& NoteEditCommands::Menu() {
        [this] { emit typedDateRequested(QStringLiteral("dd/mmm/yy")); });
   item("Insertarfechadddddddemmmmdeaaaa1",
        QStringLiteral("Insertar fecha (dddd, dd \"de\" mmmm \"de\" aaaa)"),
-       [this] {
-         emit typedDateRequested(QStringLiteral("dddd, dd \"de\" mmmm \"de\" yyyy"));
-       });
+       [this] { emit typedDateRequested(QStringLiteral("dddd, dd \"de\" mmmm \"de\" yyyy")); });
   item("InsertarHorahhmm1", QStringLiteral("Insertar Hora (hh:mm:ss)"),
        [this] { InsertNow("hh:mm:ss"); });
   return *PopupMenu1;

@@ -8,10 +8,6 @@
 #include <QObject>
 #include <QString>
 
-#include <string>
-
-#include "core/dates/Utildate.h"
-
 class QMenu;
 class QPlainTextEdit;
 
