@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
@@ -21,9 +22,11 @@
 #include "support/ColumnButton.h"
 #include "support/MissingGlyph.h"
 #include "support/MouseEvents.h"
+#include "support/NoteEditor.h"
 #include "support/ScriptedDialogs.h"
 #include "support/StoredNotes.h"
 #include "support/TempDir.h"
+#include "ui/app/NoteFeatures.h"
 #include "ui/calendar/NoteDates.h"
 #include "ui/calendar/TCalendarsp.h"
 #include "ui/calendar/TForm12Meses.h"
@@ -151,6 +154,7 @@ class TwelveMonths : public ::testing::Test {
   AppState state;
   test::ScriptedDialogs dialogs;
   NoteManager manager{state};
+  NoteFeatures features{manager, state};
   NoteDates dates{manager, state};
   QPointer<TForm12Meses> window;
 };
@@ -314,6 +318,44 @@ TEST_F(TwelveMonths, TheNotesDateButtonWritesTheDateAtOnce) {
   ClickCell(May(), 0, 2);  // 6 May
   EXPECT_EQ(note->NoteDate(), EncodeDate(2024, 5, 6));
   EXPECT_EQ(Stored(note->NoteId(), "FECHAPOSIT"), DateToStr(EncodeDate(2024, 5, 6)));
+}
+
+// The text menu's dates come from this year's window, typed over the
+// selection in the item's form; a cancel types nothing.
+TEST_F(TwelveMonths, TheTextMenusDatesAreTypedAsPicked) {
+  const struct {
+    const char* item;
+    const char* typed;
+  } cases[] = {
+      {"InsertarFecha1", "06/05/24"},
+      {"InsertarFechaddmmmaa1", "06/May/24"},
+      {"Insertarfechadddddddemmmmdeaaaa1", "Lunes, 06 de Mayo de 2024"},
+  };
+  TFormNewRezur* note = Note(may5, "dia: XX", true);
+  QPlainTextEdit* memo = test::NoteEditor(note);
+  const auto choose = [&](const char* item) {
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(5);
+    cursor.setPosition(7, QTextCursor::KeepAnchor);
+    memo->setTextCursor(cursor);
+    emit memo->customContextMenuRequested(QPoint(10, 10));
+    test::Child<QMenu>(note, "PopupMenu1")->findChild<QAction*>(item)->trigger();
+    window = note->findChild<TForm12Meses*>();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    note->SetMemoText("dia: XX");
+    choose(c.item);
+    ASSERT_TRUE(window);
+    window->reject();
+    EXPECT_EQ(note->MemoText(), "dia: XX");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    choose(c.item);
+    ClickCell(May(), 0, 2);  // 6 May
+    EXPECT_EQ(note->MemoText(), std::string("dia: ") + c.typed);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 // The printer button previews the year shown on one page.

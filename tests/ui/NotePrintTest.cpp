@@ -17,13 +17,15 @@
 #include "support/PdfFile.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "ui/app/NoteFeatures.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Screen.h"
 #include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormNewRezur.h"
-#include "ui/notes/TQuickReportRezur.h"
+#include "ui/printing/TQuickReportRezur.h"
 #include "ui/report/PrintPreview.h"
 #include "ui/report/ReportOutput.h"
+#include "ui/widgets/ColorValue.h"
 
 namespace rz {
 namespace {
@@ -76,6 +78,7 @@ class NotePrintTest : public ::testing::Test {
   AppState state;
   test::ScriptedDialogs dialogs;
   NoteManager manager{state};
+  NoteFeatures features{manager, state};
   QPointer<TFormNewRezur> note;
   QString pdfName = QString::fromStdString(dir.File("note.pdf"));
   PdfPreview preview{pdfName};
@@ -95,13 +98,9 @@ TEST_F(NotePrintTest, EmptyNotePrintsTheTitleBandAloneOnOneA4Page) {
 // keeps the note's own font and colour while the title stays 10-point bold.
 TEST_F(NotePrintTest, TextPrintsInTheNotesOwnFontAndColourUnderTheBoldTitle) {
   NewNote(QStringLiteral("Verde"), "hierba fresca");
-  auto* memo = test::Child<QWidget>(note, "Memo1");
   QFont font(QStringLiteral("Arial"), 14);
   font.setItalic(true);
-  memo->setFont(font);
-  QPalette palette = memo->palette();
-  palette.setColor(QPalette::Text, QColor(0, 128, 0));
-  memo->setPalette(palette);
+  note->SetMemoFont({font, FromQColor(QColor(0, 128, 0))});
 
   const test::PdfFile pdf = Print();
   EXPECT_EQ(pdf.Text().simplified(), QStringLiteral("Rezur Zelvano: Verde hierba fresca"));

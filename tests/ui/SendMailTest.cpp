@@ -20,6 +20,7 @@
 #include "support/NoteEditor.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "ui/app/NoteFeatures.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Screen.h"
 #include "ui/mail/TFormAskSendMail.h"
@@ -195,6 +196,7 @@ class NoteMailButton : public SendMail {
   test::TempDir dir;
   AppState state;
   NoteManager manager{state};
+  NoteFeatures features{manager, state};
 };
 
 TEST_F(NoteMailButton, WithoutMailSettingsWarnsAndOpensNothing) {

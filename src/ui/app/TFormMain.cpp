@@ -12,6 +12,7 @@
 #include "core/errors/Errors.h"
 #include "core/scramble/Scramble.h"
 #include "platform/AllWorkspaces.h"
+#include "ui/app/NoteFeatures.h"
 #include "ui/app/TJCTrayIcon.h"
 #include "ui/app/ToolbarDrag.h"
 #include "ui/app/ToolbarLayout.h"
@@ -155,6 +156,7 @@ void TFormMain::ConnectButtons() {
   new AccessCommands(*this, layout.KeyButton(), *notes_, state_);
   auto* dates = new ToolbarDateCommand(*this, *notes_, state_);
   connect(&layout.DateButton(), &QToolButton::clicked, dates, &ToolbarDateCommand::Open);
+  new NoteFeatures(*notes_, state_, this);
 }
 
 void TFormMain::ReadStartOptions() {

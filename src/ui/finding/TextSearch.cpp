@@ -1,8 +1,6 @@
 #include "ui/finding/TextSearch.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
-#include <QTextCursor>
 
 #include <algorithm>
 #include <vector>
@@ -13,7 +11,6 @@
 #include "ui/common/TextCodec.h"
 #include "ui/finding/TFormFind.h"
 #include "ui/notes/NoteManager.h"
-#include "ui/notes/NoteTextView.h"
 #include "ui/notes/TFormNewRezur.h"
 
 namespace rz {
@@ -32,23 +29,6 @@ class WaitCursor {
 // changes a text's length, so a position found here is a position in the text.
 int FindNoCase(const QString& text, const QString& needle, int from) {
   return static_cast<int>(text.indexOf(needle, from, Qt::CaseInsensitive));
-}
-
-NoteTextView* ViewOf(TFormNewRezur& note) {
-  return note.findChild<NoteTextView*>(QStringLiteral("Memo1"));
-}
-
-// A found match is selected in the note's editor.
-QPlainTextEdit* MemoOf(TFormNewRezur& note) {
-  NoteTextView* view = ViewOf(note);
-  return view ? &view->Editor() : nullptr;
-}
-
-// The note of the current match keeps it in sight while the prompt has the
-// focus; any other note shows its selection only while it has the focus.
-void KeepMatchInSight(TFormNewRezur* note, bool kept) {
-  NoteTextView* view = note ? ViewOf(*note) : nullptr;
-  if (view) view->ShowSelectionUnfocused(kept);
 }
 
 }  // namespace
@@ -123,33 +103,31 @@ bool TextSearch::FindInNextNotes() {
 // text is searched behind the label that hides it.
 void TextSearch::ShowNote(const std::string& id) {
   TFormNewRezur& note = notes_.ShowableWindow(id);
-  KeepMatchInSight(lastNote_, false);
+  if (lastNote_) lastNote_->ReleaseMatch();
   lastNote_ = &note;
   note.show();
   note.raise();
   note.activateWindow();
-  if (QPlainTextEdit* memo = MemoOf(note)) memo->setFocus();
-  KeepMatchInSight(lastNote_, true);
 }
 
+// The note of the current match keeps it in sight while the prompt has the
+// focus; any other note shows its selection only while it has the focus.
 bool TextSearch::SelectMatch(int from) {
-  QPlainTextEdit* memo = MemoOf(*lastNote_);
-  const int at = memo ? FindNoCase(memo->toPlainText(), noteText_, from) : -1;
+  const QString text = lastNote_->ShownText();
+  const int at = FindNoCase(text, noteText_, from);
   if (at < 0) {
     noteText_.clear();
     return false;
   }
-  QTextCursor cursor = memo->textCursor();
-  cursor.setPosition(at);
-  cursor.setPosition(at + static_cast<int>(noteText_.size()), QTextCursor::KeepAnchor);
-  memo->setTextCursor(cursor);
-  nextFrom_ = at + static_cast<int>(noteText_.size());
-  if (FindNoCase(memo->toPlainText(), noteText_, nextFrom_) < 0) noteText_.clear();
+  const int length = static_cast<int>(noteText_.size());
+  lastNote_->SelectMatch(at, length);
+  nextFrom_ = at + length;
+  if (FindNoCase(text, noteText_, nextFrom_) < 0) noteText_.clear();
   return true;
 }
 
 void TextSearch::EndSearch() {
-  KeepMatchInSight(lastNote_, false);
+  if (lastNote_) lastNote_->ReleaseMatch();
   if (prompt_) prompt_->deleteLater();
   prompt_.clear();
 }

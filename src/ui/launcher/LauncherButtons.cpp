@@ -28,9 +28,7 @@ LauncherButtons::LauncherButtons(QWidget& toolbar, QToolButton& programs, QToolB
   }
 }
 
-bool LauncherButtons::IsFoldersButton(const QObject* button) const {
-  return button->objectName().compare(QStringLiteral("BtnExplorer"), Qt::CaseInsensitive) == 0;
-}
+bool LauncherButtons::IsFoldersButton(const QObject* button) const { return button == &folders_; }
 
 bool LauncherButtons::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &programs_ && watched != &folders_) return false;

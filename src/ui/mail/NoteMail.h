@@ -1,29 +1,14 @@
 #pragma once
-// The note's mail button: opens the send-mail window on the note's title and
-// text (or the selected part of it), once the mail settings are there.
-#include <QObject>
+// A note's mail button: the send-mail window on the note's title and text
+// (or the selected part of it), once the mail settings are there.
 
 namespace rz {
 
 struct AppState;
-class NoteButtonColumn;
-class NoteTextView;
 class TFormNewRezur;
 
-class NoteMail : public QObject {
-  Q_OBJECT
-
- public:
-  NoteMail(TFormNewRezur& note, const AppState& state, NoteButtonColumn& column,
-           NoteTextView& memo);
-
- private:
-  void BtnCorreoClick();
-  QString TextToSend() const;
-
-  TFormNewRezur& note_;
-  const AppState& state_;
-  NoteTextView& memo_;
-};
+// The window is modal to the whole program but runs in the main event loop,
+// so alarms keep ringing while it is open; it is destroyed when it closes.
+void MailNote(TFormNewRezur& note, const AppState& state);
 
 }  // namespace rz

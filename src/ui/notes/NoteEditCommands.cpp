@@ -18,8 +18,6 @@
 #include "core/errors/Errors.h"
 #include "core/text/TextDetect.h"
 #include "core/text/TextFile.h"
-#include "ui/calendar/NoteDates.h"
-#include "ui/calendar/TForm12Meses.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/TextCodec.h"
 #include "ui/notes/NoteButtonColumn.h"
@@ -51,9 +49,9 @@ std::string WithCrLf(const std::string& text) {
 
 }  // namespace
 
-NoteEditCommands::NoteEditCommands(TFormNewRezur& note, NoteDates& dates, NoteButtonColumn& column,
+NoteEditCommands::NoteEditCommands(TFormNewRezur& note, NoteButtonColumn& column,
                                    NoteTextView& memo)
-    : QObject(&note), note_(note), dates_(dates), memo_(memo) {
+    : QObject(&note), note_(note), memo_(memo) {
   const auto onEditor = [this](void (QPlainTextEdit::*command)()) {
     return [this, command] { (memo_.Editor().*command)(); };
   };
@@ -94,12 +92,12 @@ QMenu& NoteEditCommands::Menu() {
        QStringLiteral("Insertar Fecha y Hora actual (dd/mmm/aa   hh:mm:ss)"),
        [this] { InsertNow("dd/mmm/yy  hh:mm:ss"); });
   item("InsertarFecha1", QStringLiteral("Insertar Fecha (dd/mm/aa)"),
-       [this] { AskDate("dd/mm/yy"); });
+       [this] { emit typedDateRequested(QStringLiteral("dd/mm/yy")); });
   item("InsertarFechaddmmmaa1", QStringLiteral("Insertar Fecha (dd/mmm/aa)"),
-       [this] { AskDate("dd/mmm/yy"); });
+       [this] { emit typedDateRequested(QStringLiteral("dd/mmm/yy")); });
   item("Insertarfechadddddddemmmmdeaaaa1",
        QStringLiteral("Insertar fecha (dddd, dd \"de\" mmmm \"de\" aaaa)"),
-       [this] { AskDate("dddd, dd \"de\" mmmm \"de\" yyyy"); });
+       [this] { emit typedDateRequested(QStringLiteral("dddd, dd \"de\" mmmm \"de\" yyyy")); });
   item("InsertarHorahhmm1", QStringLiteral("Insertar Hora (hh:mm:ss)"),
        [this] { InsertNow("hh:mm:ss"); });
   return *PopupMenu1;
@@ -134,16 +132,6 @@ void NoteEditCommands::SortSelectedLines(QPlainTextEdit& memo) {
 
 void NoteEditCommands::InsertNow(const char* pattern) {
   TypeIntoMemo(memo_.Editor(), ToQ(FormatDateTime(pattern, Now())));
-}
-
-void NoteEditCommands::AskDate(const char* pattern) {
-  auto* window = new TForm12Meses(dates_, &note_);
-  connect(window, &QDialog::finished, window, &QObject::deleteLater);
-  connect(window, &QDialog::accepted, this, [this, window, pattern] {
-    TypeIntoMemo(memo_.Editor(), ToQ(FormatDateTime(pattern, window->SelectedDate())));
-  });
-  const TDateTime today = Today();
-  window->SelectDate(YearOfDate(today), today, YearDayMarks(), false, true);
 }
 
 void NoteEditCommands::BtnAbirFicheroClick() {

@@ -3,13 +3,10 @@
 // copy, paste, cut, undo, sort the selected lines, the text area's menu that
 // types a date or time, filling the text from a text file (opened or dropped
 // on the note) and saving it to one. None of them writes the notes file: the
-// note saves its changed text at its next close.
+// note saves its changed text at its next close. A date from the calendar is
+// asked for above the note, which types it when it comes.
 #include <QObject>
 #include <QString>
-
-#include <string>
-
-#include "core/dates/Utildate.h"
 
 class QMenu;
 class QPlainTextEdit;
@@ -18,7 +15,6 @@ namespace rz {
 
 struct AppState;
 class NoteButtonColumn;
-class NoteDates;
 class NoteTextView;
 class TFormNewRezur;
 
@@ -26,8 +22,7 @@ class NoteEditCommands : public QObject {
   Q_OBJECT
 
  public:
-  NoteEditCommands(TFormNewRezur& note, NoteDates& dates, NoteButtonColumn& column,
-                   NoteTextView& memo);
+  NoteEditCommands(TFormNewRezur& note, NoteButtonColumn& column, NoteTextView& memo);
 
   // The text as if typed at the caret: it replaces the selection, and one
   // undo takes it back whole.
@@ -40,6 +35,10 @@ class NoteEditCommands : public QObject {
   // replaces the note's.
   void DropFiles(const QStringList& files);
 
+ signals:
+  // The text menu's dates picked in the twelve-month window, typed in pattern.
+  void typedDateRequested(const QString& pattern);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -48,14 +47,11 @@ class NoteEditCommands : public QObject {
   void HookInto(QPlainTextEdit& editor);
   QMenu& Menu();
   void InsertNow(const char* pattern);
-  // The twelve-month window picks the date; pattern formats it into the text.
-  void AskDate(const char* pattern);
   void BtnAbirFicheroClick();
   void BtnGuardarFicheroClick();
   void LoadFile(const QString& fileName);
 
   TFormNewRezur& note_;
-  NoteDates& dates_;
   NoteTextView& memo_;
   QMenu* PopupMenu1 = nullptr;
 };

@@ -72,6 +72,10 @@ TFormNewRezur* NoteManager::AddWindow(ManagedNote& note) {
   connect(window, &TFormNewRezur::toolbarStripColorChanged, this,
           &NoteManager::toolbarStripColorChanged);
   connect(window, &TFormNewRezur::changed, this, &NoteManager::noteChanged);
+  connect(window, &TFormNewRezur::mailRequested, this, &NoteManager::mailRequested);
+  connect(window, &TFormNewRezur::printRequested, this, &NoteManager::printRequested);
+  connect(window, &TFormNewRezur::noteDateRequested, this, &NoteManager::noteDateRequested);
+  connect(window, &TFormNewRezur::typedDateRequested, this, &NoteManager::typedDateRequested);
   return window;
 }
 

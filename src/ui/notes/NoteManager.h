@@ -89,6 +89,11 @@ class NoteManager : public QObject {
   void toolbarStripColorChanged(TColor color);
   // Something a note saves changed (for the recovery journal).
   void noteChanged(TFormNewRezur* note);
+  // A note's requests to the features above it (see TFormNewRezur's).
+  void mailRequested(TFormNewRezur* note);
+  void printRequested(TFormNewRezur* note);
+  void noteDateRequested(TFormNewRezur* note);
+  void typedDateRequested(TFormNewRezur* note, const QString& pattern);
   // The start has built and painted its stored notes' windows: emitted once
   // after OpenStoredNotes, from the event loop, even when there was none to build.
   void storedNotesShown();

@@ -1,10 +1,13 @@
 #include "ui/notes/NoteTextArea.h"
 
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextOption>
 
 #include <algorithm>
 
 #include "ui/common/TextCodec.h"
+#include "ui/notes/NoteEditCommands.h"
 #include "ui/notes/NoteFont.h"
 #include "ui/notes/NoteTextView.h"
 #include "ui/widgets/ColorValue.h"
@@ -69,6 +72,32 @@ void NoteTextArea::ApplyStoredFont(const std::string& fontString, int fontStyleB
   if (fontStyleBits > 0) fontStyleBits_ = fontStyleBits;
   Apply(StoredNoteFont(Font(), fontString, fontStyleBits, memo_.logicalDpiY()));
 }
+
+QString NoteTextArea::ShownText() const { return memo_.Text(); }
+
+QString NoteTextArea::SelectedOrWholeText() const {
+  if (!memo_.HasEditor() || !memo_.Editor().textCursor().hasSelection()) return memo_.Text();
+  QString text = memo_.Editor().textCursor().selectedText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return text;
+}
+
+void NoteTextArea::TypeText(const QString& text) {
+  NoteEditCommands::TypeIntoMemo(memo_.Editor(), text);
+}
+
+void NoteTextArea::SelectMatch(int at, int length) {
+  QPlainTextEdit& editor = memo_.Editor();
+  editor.setFocus();
+  QTextCursor cursor = editor.textCursor();
+  cursor.setPosition(at);
+  cursor.setPosition(at + length, QTextCursor::KeepAnchor);
+  editor.setTextCursor(cursor);
+  memo_.ShowSelectionUnfocused(true);
+}
+
+void NoteTextArea::ReleaseMatch() { memo_.ShowSelectionUnfocused(false); }
 
 void NoteTextArea::Apply(const InkFont& font) {
   memo_.setFont(font.font);

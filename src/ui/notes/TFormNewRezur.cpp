@@ -15,12 +15,10 @@
 #include "core/errors/Errors.h"
 #include "core/notes/AlarmRules.h"
 #include "core/scramble/Scramble.h"
-#include "ui/calendar/NoteDateCommand.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Screen.h"
 #include "ui/common/TextCodec.h"
-#include "ui/mail/NoteMail.h"
 #include "ui/notes/CaptionButtons.h"
 #include "ui/notes/NoteAlarm.h"
 #include "ui/notes/NoteButtonColumn.h"
@@ -29,8 +27,6 @@
 #include "ui/notes/NoteGeometry.h"
 #include "ui/notes/NoteLayout.h"
 #include "ui/notes/NoteMoveAndSize.h"
-#include "ui/notes/NotePrint.h"
-#include "ui/notes/NoteTextArea.h"
 #include "ui/notes/NoteTextView.h"
 #include "ui/widgets/ReportedPlaceCheck.h"
 
@@ -50,8 +46,7 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner)
       state_(state),
       owner_(owner),
       scale_(*this),
-      section_(state.store.Section(std::string())),
-      dates_(owner, state) {
+      section_(state.store.Section(std::string())) {
   setObjectName(QStringLiteral("FormNewRezur"));
   setWindowTitle(ToQ(NoteWindowCaption()));
   setFont(scale_.Font(QStringLiteral("MS Sans Serif"), 13));
@@ -80,10 +75,12 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner)
   moving_ = new NoteMoveAndSize(*this, state_, owner_, layout_->Caption(), memo, column);
   new ReportedPlaceCheck(*this);  // the place is saved: a window manager's slip must not be
   commands_ = new NoteCommands(*this, state_, column, *alarm_);
-  mail_ = new NoteMail(*this, state_, column, memo);
-  print_ = new NotePrint(*this, column, memo);
-  editing_ = new NoteEditCommands(*this, dates_, column, memo);
-  dateCommand_ = new NoteDateCommand(*this, dates_, column);
+  editing_ = new NoteEditCommands(*this, column, memo);
+  connect(editing_, &NoteEditCommands::typedDateRequested, this,
+          [this](const QString& pattern) { emit typedDateRequested(this, pattern); });
+  connect(&column, &NoteButtonColumn::mailClicked, this, [this] { emit mailRequested(this); });
+  connect(&column, &NoteButtonColumn::printClicked, this, [this] { emit printRequested(this); });
+  connect(&column, &NoteButtonColumn::dateClicked, this, [this] { emit noteDateRequested(this); });
   SetNoteDate(Today());
   column.setVisible(state_.options.noteButtonsVisible);
   AlignControls();

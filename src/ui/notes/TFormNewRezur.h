@@ -20,7 +20,7 @@
 #include "core/notes/NotesStore.h"
 #include "core/options/ColorText.h"
 #include "core/options/FontText.h"
-#include "ui/calendar/NoteDates.h"
+#include "ui/notes/NoteTextArea.h"
 #include "ui/widgets/DesignScale.h"
 #include "ui/widgets/InkFont.h"
 
@@ -29,14 +29,10 @@ namespace rz {
 struct AppState;
 class NoteAlarm;
 class NoteCommands;
-class NoteDateCommand;
 class NoteEditCommands;
 class NoteLayout;
-class NoteMail;
 class NoteManager;
 class NoteMoveAndSize;
-class NotePrint;
-class NoteTextArea;
 
 class TFormNewRezur : public QWidget {
   Q_OBJECT
@@ -71,6 +67,13 @@ class TFormNewRezur : public QWidget {
   InkFont MemoFont() const;
   // A font and text colour chosen by the user: shown and stored from now on.
   void SetMemoFont(const InkFont& font);
+  // The text as the note shows it, each line ending in '\n'.
+  QString ShownText() const { return text_->ShownText(); }
+  QString SelectedOrWholeText() const { return text_->SelectedOrWholeText(); }
+  void TypeText(const QString& text) { text_->TypeText(text); }
+  // A search's match in ShownText, selected and kept in sight until released.
+  void SelectMatch(int at, int length) { text_->SelectMatch(at, length); }
+  void ReleaseMatch() { text_->ReleaseMatch(); }
 
   // A new note: a fresh NoteId and a first text of an empty line and the
   // creation stamp. Nothing is written until the first save.
@@ -148,6 +151,14 @@ class TFormNewRezur : public QWidget {
   void toolbarStripColorChanged(TColor color);
   // Something the note saves changed.
   void changed(TFormNewRezur* note);
+  // What the note's buttons and text menu ask of the features above it: mail
+  // or print the note, a date for the note from the calendar (given back
+  // through AssignNoteDate), a date from the calendar typed into the text in
+  // pattern (given back through TypeText).
+  void mailRequested(TFormNewRezur* note);
+  void printRequested(TFormNewRezur* note);
+  void noteDateRequested(TFormNewRezur* note);
+  void typedDateRequested(TFormNewRezur* note, const QString& pattern);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -176,11 +187,7 @@ class TFormNewRezur : public QWidget {
   NoteAlarm* alarm_;
   NoteMoveAndSize* moving_;
   NoteCommands* commands_;
-  NoteMail* mail_;
-  NotePrint* print_;
-  NoteDates dates_;
   NoteEditCommands* editing_;
-  NoteDateCommand* dateCommand_;
 
   // The stored place and size of a note shown elsewhere to fit on the screen:
   // written back as they were until the user moves or sizes the note.

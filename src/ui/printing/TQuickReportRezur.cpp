@@ -1,4 +1,4 @@
-#include "ui/notes/TQuickReportRezur.h"
+#include "ui/printing/TQuickReportRezur.h"
 
 #include "ui/report/ReportOutput.h"
 
