@@ -41,9 +41,12 @@ centred() {
 }
 gone() { ! visible_window "$1" >/dev/null; }
 has_keyboard() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
-# Escape to the window whose id is $2, with the pointer over it.
+# Escape to the window whose id is $1, with the pointer over it, once it has
+# the keyboard: a window is on the screen before it takes the keyboard, and a
+# key sent in between goes to the window that had it.
 press_escape() {
   local X Y WIDTH HEIGHT
+  wait_until 30 "the keyboard in window $1" has_keyboard "$1" || exit 1
   eval "$(geometry "$1")"
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 5)) key Escape
 }
@@ -51,6 +54,14 @@ press_escape() {
 dismiss() {
   press_escape "$2"
   wait_until 30 "$1 to close" gone "$1"
+}
+
+# Yes to the question box ($1 names it) once it has the keyboard.
+answer_yes() {
+  local box
+  box=$(wait_until 30 "$1" visible_window '^Confirm$') || exit 1
+  wait_until 30 "the keyboard in $1" has_keyboard "$box" || exit 1
+  xdotool key y
 }
 
 # Problems are gathered in a file: checks run inside $(...) as well.
@@ -81,8 +92,7 @@ round() {
   click_in 127 25 3
   dialog=$(check_centred '^Ejecutables Preferidos$' "favourites editor" "$manager")
   press_escape "$dialog"
-  wait_until 30 "the question on leaving the editor" visible_window '^Confirm$' >/dev/null
-  xdotool key y
+  answer_yes "the question on leaving the editor"
   wait_until 30 "the favourites editor to close" gone '^Ejecutables Preferidos$'
 
   # A mail that the server never lets through: the please-wait window stays.
@@ -96,8 +106,7 @@ round() {
   click_in 100 60 1
   xdotool type luis@example.com
   click_in 60 12 1
-  wait_until 30 "the question before sending" visible_window '^Confirm$' >/dev/null
-  xdotool key y
+  answer_yes "the question before sending"
   dialog=$(check_centred '^Enviando Correo\.\.\.$' "please-wait window" "$manager")
   if [ "$manager" = openbox ]; then
     extents=$(xprop -id "$dialog" _NET_FRAME_EXTENTS)
@@ -118,7 +127,9 @@ window=$(wait_until 60 "the toolbar" visible_window '^Rezur Zelvano$') || exit 1
 click_in 127 25 1
 popup=$(wait_until 30 "the launcher pop-up" visible_window '^Ejecutar$') || exit 1
 eval "$(geometry "$popup")"
-xdotool mousemove $((X + 40)) $((Y + 40)) key 0
+xdotool mousemove $((X + 40)) $((Y + 40))
+wait_until 30 "the keyboard in the launcher pop-up" has_keyboard "$popup"
+xdotool key 0
 box=$(wait_until 30 "the error box" visible_window '^Error$') || exit 1
 dismiss '^Error$' "$box"
 xdotool mousemove 1000 740 key Escape
