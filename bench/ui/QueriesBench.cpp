@@ -62,7 +62,7 @@ void BM_SearchStep(benchmark::State& state) {
     prompt->done(rz::TFormFind::Next);  // passes every note, shows the last
     state.PauseTiming();
     prompt->done(rz::TFormFind::Close);
-    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed prompt
     state.ResumeTiming();
   }
 }
