@@ -91,9 +91,9 @@ TEST_F(NoteManagerTest, HiddenNotesHaveNoWindowUntilShown) {
 // What a window changes is what every question sees, shown or hidden, with
 // no window built for asking.
 TEST_F(NoteManagerTest, NotesAreAskedAlikeWithOrWithoutAWindow) {
-  NoteManager& notes = Open(Note("A", "TITULO=uno\r\n") +
-                            Note("B", "TITULO=dos\r\nOPENONLYCALEN=S\r\n") +
-                            Note("C", "TITULO=tres\r\nOPENONLYCALEN=S\r\n"));
+  NoteManager& notes =
+      Open(Note("A", "TITULO=uno\r\n") + Note("B", "TITULO=dos\r\nOPENONLYCALEN=S\r\n") +
+           Note("C", "TITULO=tres\r\nOPENONLYCALEN=S\r\n"));
   notes.WindowOf("A")->SetTitle(QStringLiteral("uno cambiado"));
   notes.ShowableWindow("C").SetTitle(QStringLiteral("tres cambiado"));
   const std::map<std::string, std::pair<std::string, bool>> expected = {
@@ -127,8 +127,9 @@ TEST_F(NoteManagerTest, ActivatingANoteClearsTheOthersMarkAsTheirChange) {
 TEST_F(NoteManagerTest, TheFinalCloseSavesShownAndHiddenNotesAlike) {
   state.options.openTodayOnly = true;
   const std::string today = "FECHAPOSIT=" + DateToStr(kToday) + "\r\n";
-  NoteManager& notes = Open(Note("A", today + "OPENONLYCALEN=S\r\n") +
-                            Note("B", today + "DATOS0=hola\r\n") + Note("C", "DATOS0=otro\r\nFECHAPOSIT=01/01/2007\r\n"));
+  NoteManager& notes =
+      Open(Note("A", today + "OPENONLYCALEN=S\r\n") + Note("B", today + "DATOS0=hola\r\n") +
+           Note("C", "DATOS0=otro\r\nFECHAPOSIT=01/01/2007\r\n"));
   notes.HideAllNotes();
   notes.WindowOf("B")->SetMemoText("cambiado");
   EXPECT_EQ(notes.WindowOf("C"), nullptr);

@@ -101,7 +101,8 @@ bool TFormSelectTitulo::FillTitles(bool showEmptyWarning) {
   const bool hasAccess = state_.password.HasAccessOrLocked();
   notes_.ForEachNote([&](const Note& note, bool) {
     const NoteData& data = note.Data();
-    titleSorter_.Add({ReadableNoteText(data.title, note.IsEncrypted(), hasAccess), note.Id(),
+    titleSorter_.Add({std::string(ReadableNoteText(data.title, note.IsEncrypted(), hasAccess)),
+                      note.Id(),
                       IconOfNote(data.openOnlyCalendar, data.alarmTime != 0, note.IsEncrypted())});
   });
   if (titleSorter_.Empty()) {

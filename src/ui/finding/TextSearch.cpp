@@ -4,7 +4,6 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-
 #include "core/finding/NoteSearch.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
@@ -94,8 +93,8 @@ bool TextSearch::SelectNextMatchInNote() {
   return SelectMatch(nextFrom_);
 }
 
-// One pass over the notes after the last match's, each text converted only
-// while it is tested.
+// One pass over the notes after the last match's; each text is converted
+// only while it is tested.
 bool TextSearch::FindInNextNotes() {
   const WaitCursor hourglass;
   const bool hasAccess = state_.password.HasAccessOrLocked();
@@ -106,9 +105,8 @@ bool TextSearch::FindInNextNotes() {
   if (!next) return false;
   for (std::size_t at = *next; at < notes_.CountNotes(); ++at) {
     const Note& note = notes_.NoteAt(at);
-    const std::string tested =
-        ReadableNoteText(note.Data().text, note.IsEncrypted(), hasAccess);
-    if (FindNoCase(ToQ(tested), searchText_, 0) < 0) continue;
+    const QString tested = ToQ(ReadableNoteText(note.Data().text, note.IsEncrypted(), hasAccess));
+    if (FindNoCase(tested, searchText_, 0) < 0) continue;
     currentId_ = note.Id();
     ShowNote(at);
     noteText_ = searchText_;

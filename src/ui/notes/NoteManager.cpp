@@ -262,8 +262,9 @@ void NoteManager::NoteActivated(TFormNewRezur* active) {
 // control is back in the event loop. A toolbar strip left mid-blink gets its
 // own colour back.
 void NoteManager::NoteErased(TFormNewRezur* window) {
-  const auto it = std::find_if(notes_.begin(), notes_.end(),
-                               [window](const Entry& entry) { return entry.window.get() == window; });
+  const auto it = std::find_if(notes_.begin(), notes_.end(), [window](const Entry& entry) {
+    return entry.window.get() == window;
+  });
   if (it == notes_.end()) return;
   if (window->IsBlinking()) emit toolbarStripColorChanged(kToolbarStripGreen);
   window->hide();
