@@ -45,7 +45,6 @@ class TFormNewRezur : public QWidget {
   TFormNewRezur(AppState& state, NoteManager& owner, Note& note);
   ~TFormNewRezur() override;
 
-  Note& Model() { return note_; }
   // The section name in the notes file; empty once the note is deleted.
   const std::string& NoteId() const { return note_.Id(); }
   TDateTime NoteDate() const { return note_.Data().noteDate; }
