@@ -95,6 +95,33 @@ TEST_F(NoteTest, AHeldStoredPlaceIsWrittenBackUntilTheNoteIsMoved) {
   EXPECT_EQ(Stored("POSH"), "160");
 }
 
+// Typing converts nothing: the text is read from the editor once when the
+// note is next asked or saved, and again only after the next key.
+TEST_F(NoteTest, EditedTextIsReadFromItsSourceOnceWhenAsked) {
+  Note note = Loaded("DATOS0=hola\r\n");
+  std::string editor = "hola";
+  int reads = 0;
+  note.SetTextSource([&] {
+    ++reads;
+    return editor;
+  });
+  for (const char* typed : {"hola a", "hola ab", "hola abc"}) {
+    editor = typed;
+    note.TextEdited();
+  }
+  EXPECT_EQ(reads, 0);
+  EXPECT_EQ(note.Data().text, "hola abc");
+  EXPECT_EQ(note.Data().text, "hola abc");
+  EXPECT_EQ(reads, 1);
+  editor = "hola abcd";
+  note.TextEdited();
+  note.Save(kNoPassword);
+  EXPECT_EQ(Stored("DATOS0"), "hola abcd");
+  note.SetText("puesto");  // a text set whole is the text, whatever the editor held
+  note.SetTextSource({});
+  EXPECT_EQ(note.Data().text, "puesto");
+}
+
 // A date from the calendar is written at once, with nothing else.
 TEST_F(NoteTest, AnAssignedDateIsWrittenAtOnceAlone) {
   Note note = Loaded("DATOS0=hola\r\nFECHAPOSIT=01/02/2007\r\n");

@@ -25,7 +25,21 @@ Note Note::New(const NotesStore& store, std::string firstText, TDateTime date) {
   return note;
 }
 
+const NoteData& Note::Data() const {
+  if (textEdited_ && textSource_) {
+    data_.text = textSource_();
+    textEdited_ = false;
+  }
+  return data_;
+}
+
+void Note::TextEdited() {
+  textEdited_ = true;
+  Changed(NoteStep::Text);
+}
+
 void Note::Reload(LoadedNote loaded) {
+  textEdited_ = false;
   section_ = std::move(loaded.section);
   data_ = std::move(loaded.data);
   loadedSteps_ = loaded.steps;
@@ -39,6 +53,7 @@ void Note::FillUnloaded() {
 }
 
 void Note::SetText(std::string text) {
+  textEdited_ = false;
   data_.text = std::move(text);
   Changed(NoteStep::Text);
 }

@@ -29,7 +29,7 @@ class Note {
   static Note New(const NotesStore& store, std::string firstText, TDateTime date);
 
   const std::string& Id() const { return section_.NoteId(); }
-  const NoteData& Data() const { return data_; }
+  const NoteData& Data() const;
   // Whether the step loaded from the section (a new note loaded none).
   bool Loaded(NoteStep step) const { return Ran(loadedSteps_, step); }
   const std::vector<UnreadableKey>& UnreadableKeys() const { return section_.UnreadableKeys(); }
@@ -39,6 +39,13 @@ class Note {
 
   // Told of every change made through the operations below; one at a time.
   void SetListener(Listener listener) { listener_ = std::move(listener); }
+  // Where the text is while a window's editor changes it key by key: read
+  // from there only when the note is next asked or saved, so a long text is
+  // not converted at every key. Without a source (its window gone), the text
+  // is what was read from it last.
+  void SetTextSource(std::function<std::string()> source) { textSource_ = std::move(source); }
+  // The text changed in its source.
+  void TextEdited();
   // The same note loaded again from its section, the listener kept.
   void Reload(LoadedNote loaded);
 
@@ -72,12 +79,12 @@ class Note {
 
   // What changed since the last load or save, written into the section as
   // one file replacement (or into the batch that runs). Throws EWriteError.
-  void Save(std::uint16_t password) { section_.SaveChanges(data_, password); }
+  void Save(std::uint16_t password) { section_.SaveChanges(Data(), password); }
   NoteSection::SavedValues PendingValues(std::uint16_t password) {
-    return section_.PendingValues(data_, password);
+    return section_.PendingValues(Data(), password);
   }
   // An encrypted note's text written at once under password.
-  void RescrambleText(std::uint16_t password) { section_.RescrambleText(data_, password); }
+  void RescrambleText(std::uint16_t password) { section_.RescrambleText(Data(), password); }
 
  private:
   void FillUnloaded();
@@ -85,7 +92,9 @@ class Note {
   void Tell(NoteStep step);
 
   NoteSection section_;
-  NoteData data_;
+  mutable NoteData data_;
+  std::function<std::string()> textSource_;
+  mutable bool textEdited_ = false;  // data_.text is behind textSource_
   std::uint16_t loadedSteps_ = 0;
   NoteCorner corner_;
   bool placeHeld_ = false;

@@ -55,7 +55,7 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner, Note& note)
   NoteTextView& memo = layout_->Memo();
   text_ = std::make_unique<NoteTextArea>(memo);
   connect(&memo, &NoteTextView::textChanged, this,
-          [this] { FromView([this] { note_.SetText(text_->Text()); }); });
+          [this] { FromView([this] { note_.TextEdited(); }); });
   CaptionButtons& captionButtons = layout_->ClosePanel();
   connect(&captionButtons, &CaptionButtons::closeClicked, this, &TFormNewRezur::BtnCerrarClick);
   connect(&captionButtons, &CaptionButtons::sizeClicked, this, [this] { moving_->ToggleSmall(); });
@@ -77,10 +77,14 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner, Note& note)
   AlignControls();
   ShowNote();
   note_.SetListener([this](NoteStep step) { NoteChanged(step); });
+  note_.SetTextSource([this] { return text_->Text(); });
 }
 
 // Nothing is saved here: the owner saves every note before it destroys it.
-TFormNewRezur::~TFormNewRezur() { note_.SetListener({}); }
+TFormNewRezur::~TFormNewRezur() {
+  note_.SetTextSource({});
+  note_.SetListener({});
+}
 
 void TFormNewRezur::AlignControls() { layout_->Align(); }
 
