@@ -221,8 +221,9 @@ void TFormNewRezur::ShowStoredPosition() {
   SetBounds(shown);
 }
 
-// A change made elsewhere (the calendar's date, another note's activation)
-// shows here; every change reaches the recovery journal.
+// A change made elsewhere (a text dropped on the toolbar, the last-used mark
+// another note's activation takes) shows here; every change, the window's own
+// included, reaches the recovery journal.
 void TFormNewRezur::NoteChanged(NoteStep step) {
   if (!fromView_) ShowStep(step);
   emit changed(this);
