@@ -217,7 +217,10 @@ void TFormNewRezur::ShowStoredPosition() {
   const QSize smallest(NoteMoveAndSize::kSmallSize, NoteMoveAndSize::kSmallSize);
   const QRect shown = NoteGeometry::StoredBounds(data.left, data.top, data.width, data.height,
                                                  ScreenSize(), smallest);
-  if (shown != QRect(data.left, data.top, data.width, data.height)) note_.HoldStoredPlace();
+  // Compared number by number: a QRect of stored numbers may overflow.
+  if (shown.x() != data.left || shown.y() != data.top || shown.width() != data.width ||
+      shown.height() != data.height)
+    note_.HoldStoredPlace();
   SetBounds(shown);
 }
 
