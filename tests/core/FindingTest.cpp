@@ -37,15 +37,6 @@ TEST(TitleOrderTest, IconPriorities) {
         << c.calendarOnly << c.alarm << c.encrypted;
 }
 
-TEST(NoteSearchTest, NextNoteInOrderWithoutWrapping) {
-  const std::vector<std::string> ids{"a", "b", "c"};
-  EXPECT_EQ(NextNoteId(ids, ""), "a");
-  EXPECT_EQ(NextNoteId(ids, "b"), "c");
-  EXPECT_EQ(NextNoteId(ids, "c"), "");
-  EXPECT_EQ(NextNoteId(ids, "gone"), "");
-  EXPECT_EQ(NextNoteId({}, ""), "");
-}
-
 TEST(NoteSearchTest, EncryptedNoteIsReadOnlyWithAccess) {
   EXPECT_EQ(ReadableNoteText("secreto", true, false), "-- Encriptado --");
   EXPECT_EQ(ReadableNoteText("secreto", true, true), "secreto");

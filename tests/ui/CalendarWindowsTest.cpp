@@ -118,8 +118,7 @@ class TwelveMonths : public ::testing::Test {
   }
 
   TFormNewRezur* Note(TDateTime date, const char* text, bool shown) {
-    TFormNewRezur* note = manager.AddNote();
-    note->InitNewNote();
+    TFormNewRezur* note = manager.AddNewNote();
     note->SetNoteDate(date);
     note->SetMemoText(text);
     note->Save();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -136,6 +137,22 @@ TEST_F(FindingAndProtectionTest, StepsThroughMatchesAndNotes) {
   QTest::mouseClick(Child<QToolButton>(&f, "BtnBuscar"), Qt::LeftButton);
   EXPECT_EQ(Child<QLineEdit>(OpenWindow<TFormFind>(), "Edit1")->text(),
             QStringLiteral("\u00C1RBOL"));
+}
+
+// The note of the last match erased, the search has nowhere to go on from.
+TEST_F(FindingAndProtectionTest, ErasingTheNoteOfTheMatchEndsTheSearch) {
+  StoreNotes("[A]\r\nDATOS0=pan\r\n[B]\r\nDATOS0=pan\r\n");
+  TFormMain& f = Start();
+  QTest::mouseClick(Child<QToolButton>(&f, "BtnBuscar"), Qt::LeftButton);
+  FindNext(QStringLiteral("pan"));
+  ASSERT_TRUE(f.Notes().IsShown("A"));
+  const QPointer<TFormNewRezur> erased = f.Notes().WindowOf("A");
+  erased->EraseSection();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return erased.isNull(); }));
+  FindNext();
+  EXPECT_EQ(dialogs.shown,
+            QStringList{QStringLiteral("No se han encontrado m\u00E1s Coincidencias")});
+  EXPECT_FALSE(f.Notes().IsShown("B"));
 }
 
 // Whether the text shows its selection: what it paints differs from the same

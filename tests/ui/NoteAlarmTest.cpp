@@ -71,9 +71,8 @@ class NoteAlarmTest : public ::testing::Test {
   }
 
   TFormNewRezur* NewNote() {
-    TFormNewRezur* created = manager.AddNote();
-    created->setGeometry(300, 100, 200, 350);
-    created->InitNewNote();
+    TFormNewRezur* created = manager.AddNewNote();
+    created->SetBounds({300, 100, 200, 350});
     return created;
   }
 

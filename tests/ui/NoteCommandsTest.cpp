@@ -55,9 +55,8 @@ class NoteCommandsTest : public ::testing::Test {
 
   // A saved note, destroyed by the fixture unless a command destroys it first.
   TFormNewRezur* NewNote() {
-    TFormNewRezur* note = manager.AddNote();
-    note->setGeometry(300, 100, 200, 350);
-    note->InitNewNote();
+    TFormNewRezur* note = manager.AddNewNote();
+    note->SetBounds({300, 100, 200, 350});
     note->Save();
     note->show();
     notes.emplace_back(note);

@@ -33,8 +33,7 @@ class NoteEditing : public ::testing::Test {
   NoteEditing() : state(dir.File("rezur")) {
     SetTestScreenSize(QSize(1024, 768));
     SetTestNow(EncodeDate(2007, 12, 25) + EncodeTime(9, 5, 3));
-    note = manager.AddNote();
-    note->InitNewNote();
+    note = manager.AddNewNote();
     note->show();
     memo = test::NoteEditor(note);
   }
@@ -187,8 +186,7 @@ TEST_F(NoteEditing, DroppedFilesAskOnceAboutTheFirst) {
 // over, the press and the menu request it sets off: the first one makes the
 // editor, later ones land in it. Each opens the text's menu.
 TEST_F(NoteEditing, TheRightButtonOpensTheTextsMenu) {
-  TFormNewRezur* fresh = manager.AddNote();
-  fresh->InitNewNote();
+  TFormNewRezur* fresh = manager.AddNewNote();
   fresh->show();
   for (TFormNewRezur* target : {fresh, note}) {
     auto* view = test::Child<NoteTextView>(target, "Memo1");

@@ -62,8 +62,7 @@ class NotePrintTest : public ::testing::Test {
   ~NotePrintTest() override { SetTestScreenSize(std::nullopt); }
 
   TFormNewRezur* NewNote(const QString& title, const std::string& text) {
-    note = manager.AddNote();
-    note->InitNewNote();
+    note = manager.AddNewNote();
     note->SetTitle(title);
     note->SetMemoText(text);
     return note;

@@ -51,9 +51,8 @@ class NoteWindowTest : public ::testing::Test {
   }
 
   TFormNewRezur* NewNote(QRect bounds, bool show = true) {
-    TFormNewRezur* note = manager.AddNote();
-    note->setGeometry(bounds);
-    note->InitNewNote();
+    TFormNewRezur* note = manager.AddNewNote();
+    note->SetBounds(bounds);
     if (show) {
       note->show();
       EXPECT_TRUE(QTest::qWaitForWindowActive(note));

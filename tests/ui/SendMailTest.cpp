@@ -181,8 +181,7 @@ class NoteMailButton : public SendMail {
   NoteMailButton() : state(dir.File("rezur")) {}
 
   TFormNewRezur* NewNote() {
-    TFormNewRezur* note = manager.AddNote();
-    note->InitNewNote();
+    TFormNewRezur* note = manager.AddNewNote();
     note->SetTitle(QStringLiteral("Compras"));
     note->SetMemoText("Pan\r\nLeche");
     note->show();

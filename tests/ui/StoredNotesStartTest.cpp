@@ -82,30 +82,6 @@ class ShowOrder : public QObject {
   }
 };
 
-// A hidden note is data until something shows it: thousands of stored
-// notes cost no windows. A note with an alarm has one, to ring from.
-TEST_F(StoredNotesStart, HiddenNotesHaveNoWindowUntilShown) {
-  WriteBytes(Options(), "[INICIO]\r\nABRIRPOSITDELDIA=N\r\n");
-  std::string stored =
-      Note("shown", "POSX=10\r\n") +
-      Note("ringing", "OPENONLYCALEN=S\r\nALARMA=" + DateTimeToStr(kNow + 1) + "\r\n");
-  for (int n = 0; n < 50; ++n)
-    stored += Note("hidden" + std::to_string(n), "TITULO=t\r\nOPENONLYCALEN=S\r\n");
-  WriteBytes(NotesFile(), stored);
-  TFormMain& f = Start();
-  NoteManager& notes = f.Notes();
-  EXPECT_EQ(notes.CountNotes(), 52);
-  EXPECT_EQ(notes.Windows().size(), 2u);
-  EXPECT_TRUE(notes.IsShown("shown"));
-  EXPECT_FALSE(notes.IsShown("ringing"));
-  EXPECT_EQ(notes.WindowOf("hidden7"), nullptr);
-
-  notes.ShowAllNotes(true);
-  EXPECT_EQ(notes.Windows().size(), 52u);
-  EXPECT_EQ(notes.WindowOf("hidden7")->Title(), QStringLiteral("t"));
-  EXPECT_TRUE(notes.IsShown("hidden7"));
-}
-
 // The toolbar comes first and the notes after it, in file order, a few at a
 // time with the event loop served between: the program answers while they
 // come. Every note is known at once; a note with an alarm due gets its

@@ -1,5 +1,6 @@
 #include "core/notes/NotesStore.h"
 
+#include "core/notes/Note.h"
 #include "core/profile/FilesIni.h"
 #include "core/profile/ProfileFile.h"
 
@@ -51,6 +52,18 @@ std::vector<LoadedNote> NotesStore::LoadNotes(std::uint16_t password) const {
 
 void NotesStore::SaveAsOne(const std::function<void()>& saves) const {
   WriteIniAsOne(basePath_, extension_, saves);
+}
+
+void NotesStore::SaveNotes(const std::vector<Note*>& notes, std::uint16_t password) const {
+  SaveAsOne([&] {
+    for (Note* note : notes) note->Save(password);
+  });
+}
+
+void NotesStore::RescrambleNotes(const std::vector<Note*>& notes, std::uint16_t password) const {
+  SaveAsOne([&] {
+    for (Note* note : notes) note->RescrambleText(password);
+  });
 }
 
 std::size_t NotesStore::RescrambleToPassword(std::uint16_t password) const {

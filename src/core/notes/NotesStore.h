@@ -13,6 +13,8 @@
 
 namespace rz {
 
+class Note;
+
 // A stored note read into memory: its section, its values and the load steps that ran.
 struct LoadedNote {
   NoteSection section;
@@ -48,6 +50,13 @@ class NotesStore {
   // The saves done inside saves reach the notes file as one replacement;
   // throws EWriteError, with every save of the batch left unwritten.
   void SaveAsOne(const std::function<void()>& saves) const;
+
+  // What changed in each of notes since its last load or save, in one
+  // replacement; throws EWriteError, writing none of it.
+  void SaveNotes(const std::vector<Note*>& notes, std::uint16_t password) const;
+  // The text of each encrypted one of notes under password, in one
+  // replacement; throws EWriteError, writing none of it.
+  void RescrambleNotes(const std::vector<Note*>& notes, std::uint16_t password) const;
 
   // Writes every encrypted note whose text is stored under another password
   // (as its key check tells: a password change ended before its record was

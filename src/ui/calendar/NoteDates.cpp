@@ -1,7 +1,5 @@
 #include "ui/calendar/NoteDates.h"
 
-#include <set>
-
 #include "core/errors/Errors.h"
 #include "ui/common/AppState.h"
 #include "ui/common/TextCodec.h"
@@ -12,16 +10,11 @@
 
 namespace rz {
 
-// Shown notes are the visible windows: collected once, so a query stays
-// linear in the number of notes.
 NoteDateQueries NoteDates::Queries() const {
-  std::set<std::string> shown;
-  for (const TFormNewRezur* window : notes_.Windows())
-    if (window->isVisible()) shown.insert(window->NoteId());
   std::vector<NoteDateFacts> facts;
-  facts.reserve(static_cast<std::size_t>(notes_.CountNotes()));
-  notes_.ForEachNote([&](const std::string& id, const NoteData& data, bool) {
-    facts.push_back({id, data.noteDate, data.alarmTime, shown.count(id) != 0});
+  facts.reserve(notes_.CountNotes());
+  notes_.ForEachNote([&](const Note& note, bool shown) {
+    facts.push_back({note.Id(), note.Data().noteDate, note.Data().alarmTime, shown});
   });
   return NoteDateQueries(std::move(facts));
 }
@@ -94,14 +87,10 @@ TDateTime NoteDates::AlarmOfNote(const std::string& noteId, TDateTime day) const
 }
 
 QString NoteDates::TextOf(const std::string& noteId) const {
-  QString text;
-  bool done = false;
-  notes_.ForEachNote([&](const std::string& id, const NoteData& data, bool encrypted) {
-    if (done || id != noteId) return;
-    done = true;
-    text = encrypted && !HasAccess() ? ToQ(kEncryptedPlaceholder) : ToQ(data.text);
-  });
-  return text;
+  const std::optional<std::size_t> at = notes_.IndexOf(noteId);
+  if (!at) return {};
+  const Note& note = notes_.NoteAt(*at);
+  return note.IsEncrypted() && !HasAccess() ? ToQ(kEncryptedPlaceholder) : ToQ(note.Data().text);
 }
 
 bool NoteDates::HasAccess() const {
@@ -114,16 +103,12 @@ bool NoteDates::HasAccess() const {
 
 std::optional<NoteDates::TextLook> NoteDates::LookOfNote(const std::string& noteId,
                                                          const QWidget& shownOn) const {
-  if (const TFormNewRezur* window = notes_.WindowOf(noteId))
-    return TextLook{window->MemoColor(), window->MemoFont()};
-  std::optional<TextLook> look;
-  notes_.ForEachNote([&](const std::string& id, const NoteData& data, bool) {
-    if (look || id != noteId) return;
-    const InkFont font = StoredNoteFont(DefaultNoteFont(DesignScale(shownOn)), data.fontString,
-                                        data.fontStyleBits, shownOn.logicalDpiY());
-    look = TextLook{data.color, font};
-  });
-  return look;
+  const std::optional<std::size_t> at = notes_.IndexOf(noteId);
+  if (!at) return std::nullopt;
+  const NoteData& data = notes_.NoteAt(*at).Data();
+  const InkFont font = StoredNoteFont(DefaultNoteFont(DesignScale(shownOn)), data.fontString,
+                                      data.fontStyleBits, shownOn.logicalDpiY());
+  return TextLook{data.color, font};
 }
 
 }  // namespace rz

@@ -99,9 +99,11 @@ TFormSelectTitulo::TFormSelectTitulo(NoteManager& notes, AppState& state, QWidge
 
 bool TFormSelectTitulo::FillTitles(bool showEmptyWarning) {
   const bool hasAccess = state_.password.HasAccessOrLocked();
-  notes_.ForEachNote([&](const std::string& id, const NoteData& data, bool encrypted) {
-    titleSorter_.Add({ReadableNoteText(data.title, encrypted, hasAccess), id,
-                      IconOfNote(data.openOnlyCalendar, data.alarmTime != 0, encrypted)});
+  notes_.ForEachNote([&](const Note& note, bool) {
+    const NoteData& data = note.Data();
+    titleSorter_.Add({std::string(ReadableNoteText(data.title, note.IsEncrypted(), hasAccess)),
+                      note.Id(),
+                      IconOfNote(data.openOnlyCalendar, data.alarmTime != 0, note.IsEncrypted())});
   });
   if (titleSorter_.Empty()) {
     if (showEmptyWarning)

@@ -2,9 +2,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
-#include <vector>
-
 #include "core/finding/NoteSearch.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
@@ -76,22 +73,22 @@ bool TextSearch::SelectNextMatchInNote() {
   return SelectMatch(nextFrom_);
 }
 
+// One pass over the notes after the last match's; each text is converted
+// only while it is tested.
 bool TextSearch::FindInNextNotes() {
   const WaitCursor hourglass;
-  std::vector<std::string> ids;
-  std::vector<std::string> tested;
   const bool hasAccess = state_.password.HasAccessOrLocked();
-  notes_.ForEachNote([&](const std::string& id, const NoteData& data, bool encrypted) {
-    ids.push_back(id);
-    tested.push_back(ReadableNoteText(data.text, encrypted, hasAccess));
-  });
   if (restart_) currentId_.clear();
   restart_ = false;
-  for (currentId_ = NextNoteId(ids, currentId_); !currentId_.empty();
-       currentId_ = NextNoteId(ids, currentId_)) {
-    const auto at = std::find(ids.begin(), ids.end(), currentId_) - ids.begin();
-    if (FindNoCase(ToQ(tested[at]), searchText_, 0) < 0) continue;
-    ShowNote(currentId_);
+  const std::optional<std::size_t> next = NextIndex();
+  currentId_.clear();
+  if (!next) return false;
+  for (std::size_t at = *next; at < notes_.CountNotes(); ++at) {
+    const Note& note = notes_.NoteAt(at);
+    const QString tested = ToQ(ReadableNoteText(note.Data().text, note.IsEncrypted(), hasAccess));
+    if (FindNoCase(tested, searchText_, 0) < 0) continue;
+    currentId_ = note.Id();
+    ShowNote(at);
     noteText_ = searchText_;
     SelectMatch(0);
     return true;
@@ -99,10 +96,18 @@ bool TextSearch::FindInNextNotes() {
   return false;
 }
 
+// Where the notes after the last match's begin; nothing when that note is gone.
+std::optional<std::size_t> TextSearch::NextIndex() const {
+  if (currentId_.empty()) return 0;
+  const std::optional<std::size_t> current = notes_.IndexOf(currentId_);
+  if (!current) return std::nullopt;
+  return *current + 1;
+}
+
 // A protected note is reached through its "-- Encriptado --" text; its own
 // text is searched behind the label that hides it.
-void TextSearch::ShowNote(const std::string& id) {
-  TFormNewRezur& note = notes_.ShowableWindow(id);
+void TextSearch::ShowNote(std::size_t index) {
+  TFormNewRezur& note = notes_.ShowableWindowAt(index);
   if (lastNote_) lastNote_->ReleaseMatch();
   lastNote_ = &note;
   note.show();
@@ -126,9 +131,14 @@ bool TextSearch::SelectMatch(int from) {
   return true;
 }
 
+// The prompt goes later, once its own signal has returned; whatever it still
+// says on its way out (a close as the program ends) is no longer a search's.
 void TextSearch::EndSearch() {
   if (lastNote_) lastNote_->ReleaseMatch();
-  if (prompt_) prompt_->deleteLater();
+  if (prompt_) {
+    prompt_->disconnect(this);
+    prompt_->deleteLater();
+  }
   prompt_.clear();
 }
 

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -38,7 +40,8 @@ class TextSearch : public QObject {
   bool SelectNextMatchInNote();
   // True when a note with a match was brought to the front.
   bool FindInNextNotes();
-  void ShowNote(const std::string& id);
+  std::optional<std::size_t> NextIndex() const;
+  void ShowNote(std::size_t index);
   bool SelectMatch(int from);
   void EndSearch();
 

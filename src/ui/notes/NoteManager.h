@@ -1,30 +1,29 @@
 #pragma once
-// The notes of the run. A stored note is data until something shows it: its
-// window is built the first time it is shown (or when it has an alarm to
+// The notes of the run. Every note is a Note from its load to its last save;
+// its window is built the first time it is shown (or when it has an alarm to
 // ring), so thousands of hidden notes cost little memory and no time. The
 // manager owns every note and its window, decides which show at start, places
-// them apart, shows and hides them all, answers questions about all of them,
-// and saves them all in one write of the notes file.
+// them apart, shows and hides them all, and saves them all in one write of
+// the notes file.
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
-#include <QTimer>
 
-#include <deque>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/dates/Utildate.h"
-#include "core/notes/NotesStore.h"
+#include "core/notes/Note.h"
 #include "core/options/ColorText.h"
-#include "ui/notes/ManagedNote.h"
 #include "ui/notes/UnreadableNotes.h"
 
 namespace rz {
 
 struct AppState;
+class StartWindows;
 class TFormNewRezur;
 
 class NoteManager : public QObject {
@@ -38,16 +37,27 @@ class NoteManager : public QObject {
   TFormNewRezur* CreateNote(const std::string& id, bool show, TDateTime date, bool calendarOnly);
   // Reads every stored note at once. The windows of the notes shown at start
   // (and of those with an alarm set) are built afterwards, in file order, a
-  // few at a time from the event loop, so the toolbar shows first and the
-  // program answers meanwhile, and painted once all are on the screen;
-  // storedNotesShown tells when they are done.
+  // few at a time from the event loop (StartWindows), so the toolbar shows
+  // first and the program answers meanwhile; storedNotesShown tells when
+  // they are done.
   void OpenStoredNotes(bool show);
   // The notes OpenStoredNotes could not read whole, in file order.
   const std::vector<UnreadableNote>& UnreadableNotes() const { return unreadable_; }
-  // A blank window owned here, before it is loaded or made a new note.
+  // A blank note and its window, before it is loaded.
   TFormNewRezur* AddNote();
+  // A new note dated today and its hidden window, where it was built: a
+  // fresh name and a first line of when it was made. Nothing is written
+  // until its first save.
+  TFormNewRezur* AddNewNote();
 
-  int CountNotes() const { return static_cast<int>(notes_.size()); }
+  std::size_t CountNotes() const { return notes_.size(); }
+  // The notes oldest first, by their place in that order.
+  const Note& NoteAt(std::size_t index) const { return *notes_[index].note; }
+  // Its window, nullptr while it has none.
+  TFormNewRezur* WindowAt(std::size_t index) const { return notes_[index].window.get(); }
+  // Its window, built when it has none yet.
+  TFormNewRezur& ShowableWindowAt(std::size_t index);
+  std::optional<std::size_t> IndexOf(const std::string& id) const;
   // Every note's name, oldest first.
   std::vector<std::string> NoteIds() const;
   // The windows built so far, oldest first.
@@ -57,11 +67,9 @@ class NoteManager : public QObject {
   // The note's window, built when it has none yet.
   TFormNewRezur& ShowableWindow(const std::string& id);
   bool IsShown(const std::string& id) const;
-  // Every note's values as they stand, oldest first, read from its window when
-  // it has one and from what was loaded otherwise: what the calendar, the
-  // search and the title list work on, without building windows.
-  void ForEachNote(const std::function<void(const std::string& id, const NoteData& data,
-                                            bool encrypted)>& visit) const;
+  // Every note, oldest first, and whether it is on the screen: what the
+  // calendar and the title list work on, without building windows.
+  void ForEachNote(const std::function<void(const Note& note, bool shown)>& visit) const;
   // The name of the note activated last, empty when there is none.
   std::string LastUsedNoteId() const;
   // True when a note other than except stands less than 3 pixels from corner
@@ -98,47 +106,31 @@ class NoteManager : public QObject {
   // after OpenStoredNotes, from the event loop, even when there was none to build.
   void storedNotesShown();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  // A stored note whose window the start is still to build; show goes off
-  // when the user hides or closes the notes first.
-  struct StartWindow {
-    std::string id;
-    bool show;
+  // A note and, once something showed it, its window, which goes first.
+  struct Entry {
+    std::unique_ptr<Note> note;
+    std::unique_ptr<TFormNewRezur> window;
   };
 
-  TFormNewRezur* AddWindow(ManagedNote& note);
-  TFormNewRezur& WindowFor(ManagedNote& note);
+  Entry& AddEntry(Note note);
+  TFormNewRezur& AddWindow(Entry& entry);
+  TFormNewRezur& WindowFor(Entry& entry);
   TFormNewRezur* BuildNote(const std::string& id, bool show, TDateTime date, bool calendarOnly);
-  bool ShowsAtStart(LoadedNote& note) const;
-  void RunStartSlice();
-  void BuildStartWindow();
-  void ShowUnpainted(TFormNewRezur& window);
-  void PaintStartWindow();
-  void EndHold(TFormNewRezur& window);
-  void CancelStartShows();
-  ManagedNote* FindStartNote(const std::string& id);
+  bool ShowsAtStart(Note& note) const;
   void PlaceApart(TFormNewRezur& note);
-  ManagedNote* Find(const std::string& id);
-  const ManagedNote* Find(const std::string& id) const;
-  void RecordUnreadable(const LoadedNote& note);
+  void RecordUnreadable(const Note& note);
+  std::vector<Note*> Notes() const;
   void NoteActivated(TFormNewRezur* active);
   void NoteErased(TFormNewRezur* note);
   void DestroyRetired();
-  bool SaveAsOne(bool unattended, const std::function<void()>& saves);
 
   AppState& state_;
-  std::vector<ManagedNote> notes_;
+  std::vector<Entry> notes_;
   // Deleted notes wait here until the handler that deleted them has returned.
-  std::vector<std::unique_ptr<TFormNewRezur>> retired_;
+  std::vector<Entry> retired_;
   std::vector<UnreadableNote> unreadable_;
-  std::deque<StartWindow> startWindows_;
-  std::size_t startCursor_ = 0;  // where in notes_ the next start window is looked for
-  // Start windows mapped, waiting for their first paint.
-  std::vector<QPointer<TFormNewRezur>> unpainted_;
-  QTimer startTimer_;
+  StartWindows* start_;
 };
 
 }  // namespace rz

@@ -156,7 +156,7 @@ void NoteMoveAndSize::CaptionMouseUp(const QMouseEvent& event) {
   captionDragging_ = false;
   positionRemembered_ = false;
   SnapToEdges();
-  note_.MarkChanged(NoteStep::Position);
+  note_.PlaceChanged();
 }
 
 void NoteMoveAndSize::SnapToEdges() {
@@ -193,7 +193,7 @@ void NoteMoveAndSize::ToggleSmall() {
     note_.SetBounds(QRect(corner, QSize(largeWidth_, largeHeight_)));
   }
   isSmall_ = !isSmall_;
-  note_.MarkChanged(NoteStep::Position);
+  note_.PlaceChanged();
 }
 
 // The sliding button column.
@@ -303,7 +303,7 @@ void NoteMoveAndSize::MemoMouseMove(const QMouseEvent& event) {
   if (step.cursor) ScreenCursor::Set(*step.cursor);
   if (step.size == note_.size()) return;
   note_.SetBounds(QRect(note_.pos(), step.size));
-  note_.MarkChanged(NoteStep::Position);
+  note_.PlaceChanged();
 }
 
 void NoteMoveAndSize::CollapseMemoSelection() {

@@ -10,8 +10,6 @@
 
 #include <algorithm>
 
-#include "core/dates/Clock.h"
-#include "core/dates/DateFormat.h"
 #include "core/errors/Errors.h"
 #include "core/notes/AlarmRules.h"
 #include "core/scramble/Scramble.h"
@@ -31,22 +29,12 @@
 #include "ui/widgets/ReportedPlaceCheck.h"
 
 namespace rz {
-namespace {
-
-constexpr char kStampPattern[] = "dd/mmm/yy   hh:mm:ss";
-
-QString Formatted(std::string_view pattern, TDateTime value) {
-  return ToQ(FormatDateTime(pattern, value));
-}
-
-}  // namespace
-
-TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner)
+TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner, Note& note)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool),
       state_(state),
       owner_(owner),
-      scale_(*this),
-      section_(state.store.Section(std::string())) {
+      note_(note),
+      scale_(*this) {
   setObjectName(QStringLiteral("FormNewRezur"));
   setWindowTitle(ToQ(NoteWindowCaption()));
   setFont(scale_.Font(QStringLiteral("MS Sans Serif"), 13));
@@ -61,17 +49,18 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner)
   NoteButtonColumn& column = layout_->Column();
   NoteTextView& memo = layout_->Memo();
   text_ = std::make_unique<NoteTextArea>(memo);
-  SetMemoColor(kNoteYellow);
-  connect(&memo, &NoteTextView::textChanged, this, [this] { MarkChanged(NoteStep::Text); });
+  connect(&memo, &NoteTextView::textChanged, this,
+          [this] { FromView([this] { note_.TextEdited(); }); });
   CaptionButtons& captionButtons = layout_->ClosePanel();
   connect(&captionButtons, &CaptionButtons::closeClicked, this, &TFormNewRezur::BtnCerrarClick);
   connect(&captionButtons, &CaptionButtons::sizeClicked, this, [this] { moving_->ToggleSmall(); });
   alarm_ = new NoteAlarm(*this, {&layout_->Caption(), &layout_->ClosePanel(), &column}, state_);
-  connect(alarm_, &NoteAlarm::changed, this, [this] { MarkChanged(NoteStep::Alarm); });
+  connect(alarm_, &NoteAlarm::changed, this,
+          [this] { FromView([this] { note_.SetAlarm(alarm_->Time()); }); });
   connect(alarm_, &NoteAlarm::toolbarStripColorChanged, this,
           &TFormNewRezur::toolbarStripColorChanged);
   connect(&column, &NoteButtonColumn::alarmClicked, this,
-          [this] { alarm_->ButtonClicked(noteDate_); });
+          [this] { alarm_->ButtonClicked(NoteDate()); });
   moving_ = new NoteMoveAndSize(*this, state_, owner_, layout_->Caption(), memo, column);
   new ReportedPlaceCheck(*this);  // the place is saved: a window manager's slip must not be
   commands_ = new NoteCommands(*this, state_, column, *alarm_);
@@ -81,26 +70,25 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner)
   connect(&column, &NoteButtonColumn::mailClicked, this, [this] { emit mailRequested(this); });
   connect(&column, &NoteButtonColumn::printClicked, this, [this] { emit printRequested(this); });
   connect(&column, &NoteButtonColumn::dateClicked, this, [this] { emit noteDateRequested(this); });
-  SetNoteDate(Today());
   column.setVisible(state_.options.noteButtonsVisible);
   AlignControls();
+  ShowNote();
+  note_.SetListener([this](NoteStep step) { NoteChanged(step); });
+  note_.SetTextSource([this] { return text_->Text(); });
 }
 
 // Nothing is saved here: the owner saves every note before it destroys it.
-TFormNewRezur::~TFormNewRezur() = default;
+TFormNewRezur::~TFormNewRezur() {
+  note_.SetTextSource({});
+  note_.SetListener({});
+}
 
 void TFormNewRezur::AlignControls() { layout_->Align(); }
 
 void TFormNewRezur::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   AlignControls();
-}
-
-TDateTime TFormNewRezur::AlarmTime() const { return alarm_->Time(); }
-
-void TFormNewRezur::ClearLastUsedMark() {
-  lastUsedMark_ = 0;
-  MarkChanged(NoteStep::LastUsed);
+  StorePlace();
 }
 
 bool TFormNewRezur::IsSmall() const { return moving_->IsSmall(); }
@@ -111,58 +99,35 @@ bool TFormNewRezur::PositionRemembered() const { return moving_->PositionRemembe
 
 bool TFormNewRezur::IsBlinking() const { return alarm_->IsBlinking(); }
 
-QString TFormNewRezur::Title() const { return layout_->Caption().text(); }
+QString TFormNewRezur::Title() const { return ToQ(note_.Data().title); }
 
-std::string TFormNewRezur::MemoText() const { return text_->Text(); }
+std::string TFormNewRezur::MemoText() const { return note_.Data().text; }
 
-void TFormNewRezur::SetMemoText(const std::string& text) { text_->SetText(text); }
+void TFormNewRezur::SetMemoText(const std::string& text) { note_.SetText(text); }
 
-TColor TFormNewRezur::MemoColor() const { return text_->Color(); }
+TColor TFormNewRezur::MemoColor() const { return note_.Data().color; }
 
-void TFormNewRezur::SetMemoColor(TColor color) {
-  text_->SetColor(color);
-  MarkChanged(NoteStep::Color);
-}
+void TFormNewRezur::SetMemoColor(TColor color) { note_.SetColor(color); }
 
-void TFormNewRezur::InitNewNote() {
-  section_ = state_.store.NewSection();
-  SetMemoText(MemoText() + FormatDateTime(kStampPattern, Now()) + "\r\n");
-}
+void TFormNewRezur::SetTitle(const QString& title) { note_.SetTitle(FromQ(title)); }
 
-void TFormNewRezur::SetTitle(const QString& title) {
-  layout_->ShowTitle(title);
-  MarkChanged(NoteStep::Title);
-}
-
-void TFormNewRezur::SetNoteDate(TDateTime date) {
-  noteDate_ = date;
-  layout_->Caption().setText(Formatted(kTitleDatePattern, date));
-  MarkChanged(NoteStep::NoteDate);
-}
+void TFormNewRezur::SetNoteDate(TDateTime date) { note_.SetNoteDate(date); }
 
 void TFormNewRezur::AssignNoteDate(TDateTime date) {
-  SetNoteDate(date);
   try {
-    section_.SaveNoteDate(date);
+    note_.AssignNoteDate(date);
   } catch (const EWriteError& error) {
     ShowMessageBox(ErrorText(error), MessageType::Error, this);
   }
 }
 
-bool TFormNewRezur::IsOpenOnlyFromCalendar() const { return layout_->Column().CalendarOnly(); }
+bool TFormNewRezur::IsOpenOnlyFromCalendar() const { return note_.Data().openOnlyCalendar; }
 
-void TFormNewRezur::SetOpenOnlyFromCalendar(bool on) {
-  layout_->Column().SetCalendarOnly(on);
-  MarkChanged(NoteStep::OpenOnlyCalendar);
-}
-
-bool TFormNewRezur::IsEncrypted() { return section_.IsEncrypted(); }
+void TFormNewRezur::SetOpenOnlyFromCalendar(bool on) { note_.SetOpenOnlyCalendar(on); }
 
 void TFormNewRezur::SetEncrypted(bool encrypted) {
-  if (NoteId().empty()) return;
   try {
-    section_.SetEncrypted(encrypted);
-    emit changed(this);  // the text's stored form changed with the mark
+    FromView([&] { note_.SetEncrypted(encrypted); });
   } catch (const EWriteError& error) {
     ShowMessageBox(ErrorText(error), MessageType::Error, this);
   }
@@ -170,7 +135,7 @@ void TFormNewRezur::SetEncrypted(bool encrypted) {
   ShowText(CanShowText());
 }
 
-bool TFormNewRezur::CanShowText() {
+bool TFormNewRezur::CanShowText() const {
   if (!IsEncrypted()) return true;
   try {
     return state_.password.HasAccess();
@@ -183,105 +148,123 @@ void TFormNewRezur::ShowText(bool show) { layout_->ShowText(show); }
 
 void TFormNewRezur::SetAlarm(TDateTime time) { alarm_->Set(time); }
 
-// Loading and saving.
+// Showing the note.
 
 bool TFormNewRezur::LoadFromSection(const std::string& name) {
-  LoadedNote note{state_.store.Section(name), NoteData{}, 0};
-  note.data.color = text_->Color();
-  note.data.lastUsedMark = lastUsedMark_;
-  note.steps = note.section.Load(note.data, state_.password.PasswordForTexts());
-  const bool whole = note.steps == kAllNoteSteps;
-  ShowLoaded(std::move(note));
+  LoadedNote loaded{state_.store.Section(name), NoteData{}, 0};
+  loaded.steps = loaded.section.Load(loaded.data, state_.password.PasswordForTexts());
+  const bool whole = loaded.steps == kAllNoteSteps;
+  note_.Reload(std::move(loaded));
+  ShowNote();
   return whole;
 }
 
-void TFormNewRezur::ShowLoaded(LoadedNote note) {
-  section_ = std::move(note.section);
-  const QScopedValueRollback<bool> loading(applyingLoaded_, true);
-  ApplyLoaded(note.data, note.steps);
+// Size and font before the text, so that the text is laid out once. Only a
+// stored place is applied: a note without one stands where its owner puts it.
+void TFormNewRezur::ShowNote() {
+  const NoteData& data = note_.Data();
+  if (note_.Loaded(NoteStep::Position)) ShowStoredPosition();
+  StorePlace();
+  ShowStep(NoteStep::Font);
+  ShowStep(NoteStep::Text);
+  const QScopedValueRollback<bool> showing(showing_, true);
+  alarm_->ShowLoaded(data.alarmTime);
+  layout_->Column().SetEncryptedMark(IsEncrypted());
+  ShowStep(NoteStep::Color);
+  ShowStep(NoteStep::NoteDate);
+  ShowStep(NoteStep::OpenOnlyCalendar);
+  if (note_.Loaded(NoteStep::Title)) ShowStep(NoteStep::Title);
 }
 
-// Only the steps that ran are applied: the window keeps its own state for the
-// rest, and the section keeps its stored keys for them.
-void TFormNewRezur::ApplyLoaded(const NoteData& data, std::uint16_t steps) {
-  // Size and font before the text, so that the text is laid out once.
-  if (Ran(steps, NoteStep::Position)) ApplyLoadedPosition(data);
-  if (Ran(steps, NoteStep::Font)) text_->ApplyStoredFont(data.fontString, data.fontStyleBits);
-  if (Ran(steps, NoteStep::Text)) {
-    if (IsEncrypted()) ShowText(CanShowText());
-    SetMemoText(data.text);
+void TFormNewRezur::ShowStep(NoteStep step) {
+  const QScopedValueRollback<bool> showing(showing_, true);
+  const NoteData& data = note_.Data();
+  switch (step) {
+    case NoteStep::Text:
+      if (IsEncrypted()) ShowText(CanShowText());
+      text_->SetText(data.text);
+      break;
+    case NoteStep::Font:
+      text_->ApplyStoredFont(data.fontString, data.fontStyleBits);
+      break;
+    case NoteStep::Color:
+      text_->SetColor(data.color);
+      break;
+    case NoteStep::NoteDate:
+      layout_->Caption().setText(ToQ(data.title));
+      break;
+    case NoteStep::OpenOnlyCalendar:
+      layout_->Column().SetCalendarOnly(data.openOnlyCalendar);
+      break;
+    case NoteStep::Title:
+      layout_->ShowTitle(ToQ(data.title));
+      break;
+    case NoteStep::Alarm:
+    case NoteStep::Position:
+    case NoteStep::LastUsed:
+      break;  // the alarm and the place change only here; the mark does not show
   }
-  if (Ran(steps, NoteStep::Alarm)) alarm_->ShowLoaded(data.alarmTime);
-  layout_->Column().SetEncryptedMark(IsEncrypted());
-  if (Ran(steps, NoteStep::Color)) SetMemoColor(data.color);
-  if (Ran(steps, NoteStep::LastUsed)) lastUsedMark_ = data.lastUsedMark;
-  if (Ran(steps, NoteStep::NoteDate)) SetNoteDate(data.noteDate);
-  if (Ran(steps, NoteStep::OpenOnlyCalendar)) SetOpenOnlyFromCalendar(data.openOnlyCalendar);
-  if (Ran(steps, NoteStep::Title)) SetTitle(ToQ(data.title));
 }
 
 // Stored numbers are whatever a file holds: the note comes back no smaller
 // than a small note and whole on this screen. Numbers it cannot show as they
 // are stay stored: another screen may show them.
-void TFormNewRezur::ApplyLoadedPosition(const NoteData& data) {
+void TFormNewRezur::ShowStoredPosition() {
+  const NoteData& data = note_.Data();
   const QSize smallest(NoteMoveAndSize::kSmallSize, NoteMoveAndSize::kSmallSize);
   const QRect shown = NoteGeometry::StoredBounds(data.left, data.top, data.width, data.height,
                                                  ScreenSize(), smallest);
-  SetBounds(shown);
-  storedPlace_.reset();
+  // Compared number by number: a QRect of stored numbers may overflow.
   if (shown.x() != data.left || shown.y() != data.top || shown.width() != data.width ||
       shown.height() != data.height)
-    storedPlace_ = StoredPlace{data.left, data.top, data.width, data.height};
+    note_.HoldStoredPlace();
+  SetBounds(shown);
+}
+
+// A change made elsewhere (a text dropped on the toolbar, the last-used mark
+// another note's activation takes) shows here; every change, the window's own
+// included, reaches the recovery journal.
+void TFormNewRezur::NoteChanged(NoteStep step) {
+  if (!fromView_) ShowStep(step);
+  emit changed(this);
+}
+
+void TFormNewRezur::FromView(const std::function<void()>& change) {
+  if (showing_) return;
+  const QScopedValueRollback<bool> fromView(fromView_, true);
+  change();
 }
 
 InkFont TFormNewRezur::MemoFont() const { return text_->Font(); }
 
 void TFormNewRezur::SetMemoFont(const InkFont& chosen) {
   text_->SetFont(chosen);
-  MarkChanged(NoteStep::Font);
+  FromView([this] { note_.SetFont(text_->FontString(), text_->FontStyleBits()); });
 }
 
-void TFormNewRezur::RescrambleText(std::uint16_t password) {
-  section_.RescrambleText(CurrentData(), password);
-}
-
-void TFormNewRezur::Save() {
-  section_.SaveChanges(CurrentData(), state_.password.PasswordForTexts());
-}
+void TFormNewRezur::Save() { note_.Save(state_.password.PasswordForTexts()); }
 
 NoteSection::SavedValues TFormNewRezur::PendingValues() {
-  return section_.PendingValues(CurrentData(), state_.password.PasswordForTexts());
+  return note_.PendingValues(state_.password.PasswordForTexts());
 }
 
-NoteData TFormNewRezur::CurrentData() const {
-  NoteData data;
-  data.text = MemoText();
-  data.alarmTime = alarm_->Time();
-  PlaceInto(data);
-  data.fontString = text_->FontString();
-  data.fontStyleBits = text_->FontStyleBits();
-  data.color = text_->Color();
-  data.lastUsedMark = lastUsedMark_;
-  data.noteDate = noteDate_;
-  data.openOnlyCalendar = IsOpenOnlyFromCalendar();
-  data.title = FromQ(Title());
-  return data;
-}
-
-void TFormNewRezur::PlaceInto(NoteData& data) const {
-  if (storedPlace_) {
-    data.left = storedPlace_->left;
-    data.top = storedPlace_->top;
-    data.width = storedPlace_->width;
-    data.height = storedPlace_->height;
-    return;
-  }
+// Where the note stands, told to the note each time it may have changed:
+// the corner the window is at, and the place a save stores.
+void TFormNewRezur::StorePlace() {
   const QRect place = PlaceWithoutColumnShift();
-  data.left = place.x();
-  data.top = place.y();
   const QSize size = IsSmall() ? moving_->LargeSize() : place.size();
-  data.width = size.width();
-  data.height = size.height();
+  note_.UpdatePlace(place.x(), place.y(), size.width(), size.height());
+  note_.SetCorner({geometry().x(), geometry().y()});
+}
+
+void TFormNewRezur::PlaceChanged() {
+  FromView([this] { note_.MarkChanged(NoteStep::Position); });
+  StorePlace();
+}
+
+void TFormNewRezur::MoveTo(QPoint corner) {
+  move(corner);
+  StorePlace();
 }
 
 // The column that slides out while the note is active widens the window to
@@ -297,7 +280,7 @@ QRect TFormNewRezur::PlaceWithoutColumnShift() const {
 
 void TFormNewRezur::EraseSection() {
   try {
-    section_.Erase();
+    note_.Erase();
   } catch (const EWriteError& error) {
     ShowMessageBox(ErrorText(error), MessageType::Error, this);
     return;
@@ -315,6 +298,12 @@ void TFormNewRezur::showEvent(QShowEvent* event) {
   moving_->StartPlacing();
 }
 
+// The window manager may move a note too.
+void TFormNewRezur::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  StorePlace();
+}
+
 void TFormNewRezur::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::ActivationChange) return;
@@ -327,8 +316,7 @@ void TFormNewRezur::changeEvent(QEvent* event) {
 void TFormNewRezur::FormActivate() {
   moving_->Activated();
   emit activated(this);
-  lastUsedMark_ = kLastUsedMark;
-  MarkChanged(NoteStep::LastUsed);
+  note_.SetLastUsedMark(kLastUsedMark);
 }
 
 void TFormNewRezur::FormDeactivate() { moving_->Deactivated(); }
@@ -354,6 +342,7 @@ void TFormNewRezur::BtnCerrarClick() {
 void TFormNewRezur::SetBounds(const QRect& bounds) {
   setGeometry(bounds);
   AlignControls();
+  StorePlace();
 }
 
 void TFormNewRezur::SnapToEdges() { moving_->SnapToEdges(); }
@@ -369,6 +358,7 @@ void TFormNewRezur::SetButtonColumnVisible(bool visible) {
     ShowButtonColumn();
   else
     HideButtonColumn();
+  StorePlace();  // the switch decides whether a shown column counts in the place
 }
 
 void TFormNewRezur::mouseMoveEvent(QMouseEvent* event) {

@@ -1,23 +1,22 @@
 #pragma once
 // A note: a borderless window with a coloured caption strip, a text area and
 // a column of tool buttons that slides out at the left of the text while the
-// note is active. It keeps its whole state in its section of the notes file,
-// written each time the window closes and whenever its owner saves it.
+// note is active. It shows its note (a Note its owner holds) and changes it
+// through the note's operations; closing the window saves the note.
 //
-// The window holds the note's state; its controls and their places
-// (NoteLayout), its alarm, its moving and sizing and its commands are
-// classes of their own that it holds.
+// Its controls and their places (NoteLayout), its alarm, its moving and
+// sizing and its commands are classes of their own that it holds.
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "core/dates/Utildate.h"
+#include "core/notes/Note.h"
 #include "core/notes/NoteData.h"
 #include "core/notes/NoteSection.h"
-#include "core/notes/NotesStore.h"
 #include "core/options/ColorText.h"
 #include "core/options/FontText.h"
 #include "ui/notes/NoteTextArea.h"
@@ -38,18 +37,17 @@ class TFormNewRezur : public QWidget {
   Q_OBJECT
 
  public:
-  // Created hidden, 200 x 350; its owner then loads it from its section
-  // (LoadFromSection) or makes it a new note (InitNewNote).
-  TFormNewRezur(AppState& state, NoteManager& owner);
+  // Created hidden, showing note: 200 x 350 unless the note has a stored place.
+  TFormNewRezur(AppState& state, NoteManager& owner, Note& note);
   ~TFormNewRezur() override;
 
   // The section name in the notes file; empty once the note is deleted.
-  const std::string& NoteId() const { return section_.NoteId(); }
-  TDateTime NoteDate() const { return noteDate_; }
-  TDateTime AlarmTime() const;
+  const std::string& NoteId() const { return note_.Id(); }
+  TDateTime NoteDate() const { return note_.Data().noteDate; }
+  TDateTime AlarmTime() const { return note_.Data().alarmTime; }
   // 99 on the note activated last, 0 on the others.
-  int LastUsedMark() const { return lastUsedMark_; }
-  void ClearLastUsedMark();
+  int LastUsedMark() const { return note_.Data().lastUsedMark; }
+  void ClearLastUsedMark() { note_.SetLastUsedMark(0); }
   // Shown in this run and not closed with its own close button since.
   bool ShownInSession() const { return shownInSession_; }
   bool IsSmall() const;
@@ -75,9 +73,6 @@ class TFormNewRezur : public QWidget {
   void SelectMatch(int at, int length) { text_->SelectMatch(at, length); }
   void ReleaseMatch() { text_->ReleaseMatch(); }
 
-  // A new note: a fresh NoteId and a first text of an empty line and the
-  // creation stamp. Nothing is written until the first save.
-  void InitNewNote();
   void SetTitle(const QString& title);
   // The note date; the caption strip shows it until a title is set.
   void SetNoteDate(TDateTime date);
@@ -86,35 +81,29 @@ class TFormNewRezur : public QWidget {
   void AssignNoteDate(TDateTime date);
   bool IsOpenOnlyFromCalendar() const;
   void SetOpenOnlyFromCalendar(bool on);
-  bool IsEncrypted();
+  bool IsEncrypted() const { return note_.IsEncrypted(); }
   // Marks or unmarks the note encrypted and writes `Encrip` at once; a failed
   // write is shown and leaves the mark and the display as they were.
   void SetEncrypted(bool encrypted);
   // False only for a note marked encrypted while a password is set and access
   // has not been granted.
-  bool CanShowText();
+  bool CanShowText() const;
   // The text and the buttons, or only the red "Encriptado" label; the text stays loaded.
   void ShowText(bool show);
   // Sets (time not 0) or clears the alarm and its signs; writes nothing.
   void SetAlarm(TDateTime time);
 
-  // Loads the section; true when every step loaded. A value that cannot be
-  // read leaves the window's default for its step, which is never written
-  // over the stored value unless the user changes it.
+  // Loads the note from the section and shows it; true when every step
+  // loaded. A value that cannot be read leaves the default for its step,
+  // which is never written over the stored value unless the user changes it.
   bool LoadFromSection(const std::string& name);
-  // The note as its section would store it now.
-  NoteData CurrentData() const;
-  // A note its owner read before it had a window.
-  void ShowLoaded(LoadedNote note);
   // The stored values the last load could not read.
-  const std::vector<UnreadableKey>& UnreadableKeys() const { return section_.UnreadableKeys(); }
+  const std::vector<UnreadableKey>& UnreadableKeys() const { return note_.UnreadableKeys(); }
   // Writes what changed in this run since the last load or save into the
   // note's section, as one file replacement (or into the batch its owner
   // runs): the rest of the section may hold what another copy of the program
   // saved meanwhile. Throws EWriteError, keeping the state in memory.
   void Save();
-  // An encrypted note's text written at once under password.
-  void RescrambleText(std::uint16_t password);
   // Erases the section and tells the owner, which destroys the window. A
   // failure is shown and the note stays, still saving itself, rather than
   // vanishing now and coming back at the next start.
@@ -129,13 +118,10 @@ class TFormNewRezur : public QWidget {
   bool IsButtonColumnShown() const;
   // The owner's switch of every note's button column.
   void SetButtonColumnVisible(bool visible);
-  // What a load applies is what is stored: it changes nothing.
-  void MarkChanged(NoteStep step) {
-    if (applyingLoaded_) return;
-    if (step == NoteStep::Position) storedPlace_.reset();
-    section_.MarkChanged(step);
-    emit changed(this);
-  }
+  // The user moved or sized the note: its place is saved from now on.
+  void PlaceChanged();
+  // Moves the note's corner there.
+  void MoveTo(QPoint corner);
   // What the next save of changes would write, for the recovery journal.
   NoteSection::SavedValues PendingValues();
   // What losing the activation does: the remembered place comes back and an
@@ -162,6 +148,7 @@ class TFormNewRezur : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -172,15 +159,18 @@ class TFormNewRezur : public QWidget {
  private:
   void BtnCerrarClick();
   void FormActivate();
-  void ApplyLoaded(const NoteData& data, std::uint16_t steps);
-  void ApplyLoadedPosition(const NoteData& data);
+  void ShowNote();
+  void ShowStep(NoteStep step);
+  void ShowStoredPosition();
+  void NoteChanged(NoteStep step);
+  void FromView(const std::function<void()>& change);
+  void StorePlace();
   QRect PlaceWithoutColumnShift() const;
-  void PlaceInto(NoteData& data) const;
 
   AppState& state_;
   NoteManager& owner_;
+  Note& note_;
   const DesignScale scale_;
-  NoteSection section_;
 
   std::unique_ptr<NoteLayout> layout_;
   std::unique_ptr<NoteTextArea> text_;
@@ -189,15 +179,11 @@ class TFormNewRezur : public QWidget {
   NoteCommands* commands_;
   NoteEditCommands* editing_;
 
-  // The stored place and size of a note shown elsewhere to fit on the screen:
-  // written back as they were until the user moves or sizes the note.
-  struct StoredPlace {
-    int left, top, width, height;
-  };
-  std::optional<StoredPlace> storedPlace_;
-  TDateTime noteDate_ = 0;
-  int lastUsedMark_ = 0;
-  bool applyingLoaded_ = false;
+  // While the note's values are put on the controls, the controls' own
+  // signals change nothing; while a control changes the note, the change is
+  // not put back on it.
+  bool showing_ = false;
+  bool fromView_ = false;
   bool shownInSession_ = false;
 };
 
