@@ -297,7 +297,7 @@ TEST_F(FormMainTest, NewNoteFollowsTheMouseUntilPlaced) {
   ASSERT_EQ(Notes().size(), 1u);
   TFormNewRezur* note = Notes()[0];
   EXPECT_TRUE(note->isVisible());
-  EXPECT_TRUE(state->placingNewNote);
+  EXPECT_TRUE(f.Notes().PlacingNewNote());
   EXPECT_EQ(note->size(), QSize(200, 350));
   EXPECT_EQ(test::Child<QToolButton>(&f, "BtnMostrar")->toolTip(),
             QStringLiteral("Mostrar Todos, excepto calendario (1)"));
@@ -315,7 +315,7 @@ TEST_F(FormMainTest, TypingBeforeTheNewNoteIsPlacedPlacesItAndKeepsTheText) {
   QApplication::processEvents();
   const QPoint standing = note->pos();
   QTest::keyClicks(nullptr, QStringLiteral("Hola!"));  // to whatever holds the keyboard
-  EXPECT_FALSE(state->placingNewNote);
+  EXPECT_FALSE(f.Notes().PlacingNewNote());
   EXPECT_EQ(note->pos(), standing);
   EXPECT_EQ(note->MemoText().substr(0, 5), "Hola!") << note->MemoText();
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
@@ -367,7 +367,7 @@ TEST_F(FormMainTest, TrayMenuCloseAsksAndClosesForGood) {
   dialogs.answers = {true};
   test::Child<QMenu>(&f, "PopupMenu1")->actions().first()->trigger();
   EXPECT_TRUE(Notes().empty());
-  EXPECT_TRUE(state->alarmsSuspended);
+  EXPECT_TRUE(f.Notes().AlarmsSuspended());
   EXPECT_EQ(ProfileFile(Options()).ReadValue("POSICION", "POSX"), "10");
   EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "cambiado");
 }
@@ -435,12 +435,12 @@ TEST_F(FormMainTest, TrayRightClickSuspendsAlarmsWhileTheMenuIsOpen) {
   TFormMain& f = Start();
   bool suspendedWhileOpen = false;
   QTimer::singleShot(0, &f, [&] {
-    suspendedWhileOpen = state->alarmsSuspended;
+    suspendedWhileOpen = f.Notes().AlarmsSuspended();
     test::Child<QMenu>(&f, "PopupMenu1")->close();
   });
   emit test::Child<TJCTrayIcon>(&f, "JCTrayIcon1")->OnRightClick();
   EXPECT_TRUE(suspendedWhileOpen);
-  EXPECT_FALSE(state->alarmsSuspended);
+  EXPECT_FALSE(f.Notes().AlarmsSuspended());
 }
 
 // A hidden note is data until something shows it: thousands of stored

@@ -1,7 +1,7 @@
 #pragma once
 // What the toolbar holds for the whole run and the note windows read: where
-// the notes are stored, the start options, the placing and alarm flags and the
-// access password. Tests build one directly, without a toolbar.
+// the notes are stored, the start options and the access password. Tests
+// build one directly, without a toolbar.
 #include <QString>
 
 #include <string>
@@ -28,8 +28,6 @@ struct AppState {
   NotesStore store;      // the notes file and the options file
   CopyLock copy;         // this copy among those on the same notes file, and its journal
   StartOptions options;  // `OpenAtStart`, `NoteButtonsVisible`, `EdgeAttraction`, `EdgeMargin`, ...
-  bool placingNewNote = false;   // `PlacingNewNote`
-  bool alarmsSuspended = false;  // `AlarmsSuspended`
   MailSettings mail;
   PasswordState password;
   // Told once the toolbar is up: a box shown before then would hold off the

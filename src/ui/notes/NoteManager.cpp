@@ -103,7 +103,7 @@ TFormNewRezur* NoteManager::CreateNote(const std::string& id, bool show, TDateTi
 
 TFormNewRezur* NoteManager::BuildNote(const std::string& id, bool show, TDateTime date,
                                       bool calendarOnly) {
-  if (id.empty()) state_.placingNewNote = true;
+  if (id.empty()) placingNewNote_ = true;
   TFormNewRezur* note = AddNote();
   note->setGeometry(NewNoteBounds());
   if (!id.empty()) {

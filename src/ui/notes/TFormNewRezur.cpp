@@ -71,7 +71,7 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner)
   CaptionButtons& captionButtons = layout_->ClosePanel();
   connect(&captionButtons, &CaptionButtons::closeClicked, this, &TFormNewRezur::BtnCerrarClick);
   connect(&captionButtons, &CaptionButtons::sizeClicked, this, [this] { moving_->ToggleSmall(); });
-  alarm_ = new NoteAlarm(*this, {&layout_->Caption(), &layout_->ClosePanel(), &column}, state_);
+  alarm_ = new NoteAlarm(*this, {&layout_->Caption(), &layout_->ClosePanel(), &column}, owner_);
   connect(alarm_, &NoteAlarm::changed, this, [this] { MarkChanged(NoteStep::Alarm); });
   connect(alarm_, &NoteAlarm::toolbarStripColorChanged, this,
           &TFormNewRezur::toolbarStripColorChanged);
