@@ -216,8 +216,8 @@ void RemoveFile(const std::string& fileName) {
 
 NotesJournal::NotesJournal(std::string basePath, std::string extension,
                            const std::string& copyName)
-    : basePath_(std::move(basePath)), extension_(std::move(extension)) {
-  const std::filesystem::path notes(IniFileName(basePath_, extension_));
+    : notes_(IniFileName(basePath, extension)) {
+  const std::filesystem::path notes(IniFileName(basePath, extension));
   const std::string name = "." + notes.filename().string() + ".journal";
   fileName_ = (notes.parent_path() / (copyName.empty() ? name : name + "." + copyName)).string();
 }
@@ -249,11 +249,10 @@ std::vector<JournalEntry> NotesJournal::Parse(std::string_view bytes) {
 std::uint64_t NotesJournal::SectionFingerprint(const std::string& noteId) const {
   // Over the section's lines; an absent section differs from an empty one.
   Fingerprint hash;
-  const ProfileFile file(IniFileName(basePath_, extension_));
-  if (!file.Exists() || !file.SectionExists(noteId)) return hash.Value();
+  if (!notes_.Exists() || !notes_.SectionExists(noteId)) return hash.Value();
   hash.Mix("[]");
   Lines lines;
-  ReadIniSection(basePath_, noteId, lines, extension_);
+  ReadIniSection(notes_, noteId, lines);
   for (const std::string& line : lines) {
     hash.Mix(line);
     hash.Mix("\n");
@@ -263,10 +262,9 @@ std::uint64_t NotesJournal::SectionFingerprint(const std::string& noteId) const 
 
 std::vector<std::uint64_t> NotesJournal::StoredFingerprints(
     const std::string& noteId, const NoteSection::SavedValues& values) const {
-  const ProfileFile file(IniFileName(basePath_, extension_));
-  const bool stored = file.Exists() && file.SectionExists(noteId);
+  const bool stored = notes_.Exists() && notes_.SectionExists(noteId);
   const ProfileDocument::Entries entries =
-      stored ? file.ReadSectionEntries(noteId) : ProfileDocument::Entries();
+      stored ? notes_.ReadSectionEntries(noteId) : ProfileDocument::Entries();
   std::vector<std::uint64_t> fingerprints;
   for (const auto& [key, value] : values) {
     // An absent section differs from a present one without the key.
@@ -327,8 +325,7 @@ void NotesJournal::AppendBytes(const std::string& bytes) {
 
 std::uint64_t NotesJournal::LargestJournal() const {
   struct stat notes {};
-  const std::string notesFile = IniFileName(basePath_, extension_);
-  const bool regular = ::stat(notesFile.c_str(), &notes) == 0 && S_ISREG(notes.st_mode);
+  const bool regular = ::stat(notes_.FileName().c_str(), &notes) == 0 && S_ISREG(notes.st_mode);
   return kJournalAllowance + (regular ? 8 * static_cast<std::uint64_t>(notes.st_size) : 0);
 }
 
@@ -356,7 +353,7 @@ std::size_t NotesJournal::Replay() {
   if (!exists) return 0;
   // Entries are checked against the notes file: one that cannot be read now
   // would make every entry look stale, so the journal waits for a later start.
-  if (const auto problem = ProfileFile(IniFileName(basePath_, extension_)).ReadProblem())
+  if (const auto problem = notes_.ReadProblem())
     throw *problem;
   std::map<std::string, const JournalEntry*> latest;
   std::vector<std::string> order;
@@ -368,14 +365,14 @@ std::size_t NotesJournal::Replay() {
     if (latest.insert_or_assign(entry.noteId, &entry).second) order.push_back(entry.noteId);
   }
   std::size_t written = 0;
-  WriteIniAsOne(basePath_, extension_, [&] {
+  notes_.WriteAsOne([&] {
     for (const std::string& id : order) {
       const auto found = latest.find(id);
       if (found == latest.end()) continue;
       const NoteSection::SavedValues values = StillToWrite(*found->second);
       latest.erase(found);
       if (values.empty()) continue;
-      NoteSection(basePath_, id, extension_).WriteValues(values);
+      NoteSection(notes_, id).WriteValues(values);
       ++written;
     }
   });
