@@ -1,7 +1,6 @@
 #include "ui/mail/TFormEspere.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include "ui/common/Screen.h"
@@ -17,11 +16,6 @@ constexpr unsigned kPanelColor = 15790320;  // RGB F0F0F0
 constexpr unsigned kBorderColor = 8421504;  // RGB 808080
 constexpr int kBorder = 1;
 constexpr int kCaptionHeight = 18;
-
-QPointer<TFormEspere>& Current() {
-  static QPointer<TFormEspere> current;
-  return current;
-}
 
 }  // namespace
 
@@ -63,14 +57,5 @@ TFormEspere::TFormEspere(QWidget* over)
   setFixedSize(kClientWidth + 2 * kBorder, kCaptionHeight + kClientHeight + 2 * kBorder);
   CentreOnScreen(*this);
 }
-
-void ShowWaitWindow(QWidget* over) {
-  if (!Current()) Current() = new TFormEspere(over);
-  Current()->show();
-}
-
-void CloseWaitWindow() { delete Current().data(); }
-
-TFormEspere* WaitWindow() { return Current().data(); }
 
 }  // namespace rz
