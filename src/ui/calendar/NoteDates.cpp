@@ -126,4 +126,6 @@ std::optional<NoteDates::TextLook> NoteDates::LookOfNote(const std::string& note
   return look;
 }
 
+TDateTime& NoteDates::LastHoverDate() { return state_.lastHoverDate; }
+
 }  // namespace rz
