@@ -21,13 +21,15 @@ Lines NoteIds(const NotesStore& store) {
 
 NotesStore StoreOf(const NotesLocation& notes) { return NotesStore(notes.basePath, notes.extension); }
 
-// A field of a tab-separated line, in UTF-8.
-std::string Field(std::string_view cp1252) {
-  std::string utf8 = Cp1252ToUtf8(cp1252);
+// A field of a tab-separated line, of UTF-8 text.
+std::string Utf8Field(std::string utf8) {
   for (char& c : utf8)
     if (c == '\t' || c == '\r' || c == '\n') c = ' ';
   return utf8;
 }
+
+// A field of a tab-separated line, of stored text.
+std::string Field(std::string_view cp1252) { return Utf8Field(Cp1252ToUtf8(cp1252)); }
 
 // A JSON string literal of UTF-8 text.
 std::string JsonUtf8(std::string_view utf8) {
@@ -106,7 +108,7 @@ void ExportNote(const NotesStore& store, const std::string& id, std::uint16_t pa
   }
   out << "  {\"id\": " << Json(id) << ", \"encrypted\": " << (encrypted ? "true" : "false")
       << ", \"decrypted\": " << (decrypted ? "true" : "false");
-  if (!failure.empty()) out << ", \"textError\": " << Json(failure);
+  if (!failure.empty()) out << ", \"textError\": " << JsonUtf8(failure);
   out << ",\n   \"keys\": {";
   ExportKeys(store.NotesFile(), id, out);
   out << "},\n   \"text\": " << Json(text) << "}";
@@ -170,7 +172,7 @@ int CheckNotes(const NotesLocation& notes, std::uint16_t password, std::ostream&
                                   : store.NotesFile().ReadValue(id, "TITULO");
     for (const UnreadableKey& unreadable : section.UnreadableKeys())
       out << Field(id) << '\t' << Field(title) << '\t' << unreadable.key << '\t'
-          << Field(unreadable.reason) << '\n';
+          << Utf8Field(unreadable.reason) << '\n';
   }
   out << failing << " of " << total << " notes have values that cannot be read\n";
   return failing;

@@ -25,7 +25,7 @@ void EncryptNoteLines(std::vector<std::string>& lines, std::uint16_t password);
 // Throws EConvertError for a line that is not hexadecimal text.
 void DecryptNoteLines(std::vector<std::string>& lines, std::uint16_t password);
 
-// A stored value a load could not read: its key and the reason.
+// A stored value a load could not read: its key and the reason (UTF-8, an error's text).
 struct UnreadableKey {
   std::string key;
   std::string reason;

@@ -141,8 +141,6 @@ std::string StoredForm(const ProfileDocument::Entries& entries, const std::strin
   return "-";
 }
 
-std::string SystemReason(int error) { return std::strerror(error); }
-
 // The folder's entry of a created, renamed or removed file reaches the disk.
 void SyncFolderOf(const std::string& fileName) {
   const std::string folder = std::filesystem::path(fileName).parent_path().string();
@@ -156,7 +154,7 @@ void WriteAll(int fd, std::string_view bytes, const std::string& fileName) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) throw EWriteError(fileName, SystemReason(written < 0 ? errno : ENOSPC));
+    if (written <= 0) throw EWriteError(fileName, SystemMessage(written < 0 ? errno : ENOSPC));
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
 }
@@ -170,7 +168,7 @@ void WriteDurably(const std::string& fileName, std::string_view bytes, int openF
                         openFlags | O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
   if (fd < 0)
     throw EWriteError(fileName,
-                      errno == ENXIO ? SystemMessage(kNotRegularFile) : SystemReason(errno));
+                      errno == ENXIO ? SystemMessage(kNotRegularFile) : SystemMessage(errno));
   struct stat before {};
   const int refusal =
       ::fstat(fd, &before) != 0 ? errno : (S_ISREG(before.st_mode) ? 0 : kNotRegularFile);
@@ -180,7 +178,7 @@ void WriteDurably(const std::string& fileName, std::string_view bytes, int openF
   }
   try {
     WriteAll(fd, bytes, fileName);
-    if (::fdatasync(fd) != 0) throw EWriteError(fileName, SystemReason(errno));
+    if (::fdatasync(fd) != 0) throw EWriteError(fileName, SystemMessage(errno));
   } catch (...) {
     // Should this fail too, the error to tell is still the write's.
     [[maybe_unused]] const bool takenBack = ::ftruncate(fd, before.st_size) == 0;
@@ -207,7 +205,7 @@ void RemoveFile(const std::string& fileName) {
   if (::stat(fileName.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return;
   if (::unlink(fileName.c_str()) != 0) {
     if (errno == ENOENT) return;
-    throw EWriteError(fileName, SystemReason(errno));
+    throw EWriteError(fileName, SystemMessage(errno));
   }
   SyncFolderOf(fileName);
 }
@@ -318,7 +316,7 @@ void NotesJournal::AppendBytes(const std::string& bytes) {
   const std::string temporary = fileName_ + ".new";
   WriteDurably(temporary, compact, O_TRUNC);
   if (::rename(temporary.c_str(), fileName_.c_str()) != 0)
-    throw EWriteError(fileName_, SystemReason(errno));
+    throw EWriteError(fileName_, SystemMessage(errno));
   SyncFolderOf(fileName_);
   appendedBytes_ = compact.size();
 }
@@ -339,7 +337,7 @@ std::optional<std::string> NotesJournal::SetAsideIfTooLarge() const {
     struct stat taken {};
     if (::lstat(aside.c_str(), &taken) == 0) continue;  // an earlier one is kept too
     if (::rename(fileName_.c_str(), aside.c_str()) != 0)
-      throw EWriteError(fileName_, SystemReason(errno));
+      throw EWriteError(fileName_, SystemMessage(errno));
     SyncFolderOf(fileName_);
     return aside;
   }
