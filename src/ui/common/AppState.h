@@ -25,7 +25,7 @@ struct StartMessage {
 
 struct AppState {
   explicit AppState(const std::string& basePath)
-      : store(basePath), copy(basePath), password(basePath) {}
+      : store(basePath), copy(basePath), password(store.Options()) {}
 
   NotesStore store;      // the notes file and the options file
   CopyLock copy;         // this copy among those on the same notes file, and its journal
