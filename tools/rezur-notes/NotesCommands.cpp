@@ -19,7 +19,9 @@ Lines NoteIds(const NotesStore& store) {
   return store.NoteIds();
 }
 
-NotesStore StoreOf(const NotesLocation& notes) { return NotesStore(notes.basePath, notes.extension); }
+NotesStore StoreOf(const NotesLocation& notes) {
+  return NotesStore(notes.basePath, notes.extension);
+}
 
 // A field of a tab-separated line, of UTF-8 text.
 std::string Utf8Field(std::string utf8) {
@@ -167,9 +169,8 @@ int CheckNotes(const NotesLocation& notes, std::uint16_t password, std::ostream&
     const std::uint16_t ran = section.Load(data, password);
     if (ran == kAllNoteSteps) continue;
     ++failing;
-    const std::string title = Ran(ran, NoteStep::Title)
-                                  ? data.title
-                                  : store.NotesFile().ReadValue(id, "TITULO");
+    const std::string title =
+        Ran(ran, NoteStep::Title) ? data.title : store.NotesFile().ReadValue(id, "TITULO");
     for (const UnreadableKey& unreadable : section.UnreadableKeys())
       out << Field(id) << '\t' << Field(title) << '\t' << unreadable.key << '\t'
           << Utf8Field(unreadable.reason) << '\n';

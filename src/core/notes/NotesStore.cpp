@@ -48,9 +48,7 @@ std::vector<LoadedNote> NotesStore::LoadNotes(std::uint16_t password) const {
   return notes;
 }
 
-void NotesStore::SaveAsOne(const std::function<void()>& saves) {
-  notes_.WriteAsOne(saves);
-}
+void NotesStore::SaveAsOne(const std::function<void()>& saves) { notes_.WriteAsOne(saves); }
 
 std::size_t NotesStore::RescrambleToPassword(std::uint16_t password) {
   std::size_t written = 0;

@@ -126,8 +126,6 @@ void OptionsFile::WritePaletteColor(int button, TColor color) {
 
 std::string OptionsFile::ReadPasswordRecord() const { return Read(kVisual, "TIPO", ""); }
 
-void OptionsFile::WritePasswordRecord(std::string_view record) {
-  Write(kVisual, "TIPO", record);
-}
+void OptionsFile::WritePasswordRecord(std::string_view record) { Write(kVisual, "TIPO", record); }
 
 }  // namespace rz

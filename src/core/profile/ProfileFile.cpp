@@ -65,7 +65,8 @@ void Apply(ProfileDocument& doc, const WriteOp& op) {
 // Held while a copy of the program replaces the file: another copy on the
 // same folder would otherwise write its own read of the old file over it.
 FileLock LockForWriting(const std::filesystem::path& target) {
-  return FileLock::Wait((target.parent_path() / ("." + target.filename().string() + ".lock")).string());
+  return FileLock::Wait(
+      (target.parent_path() / ("." + target.filename().string() + ".lock")).string());
 }
 
 // Resolved once per ProfileFile: a link or a relative name then stands for
@@ -222,15 +223,12 @@ class CachedFile {
   std::vector<WriteOp> pending_;
 };
 
-
 ProfileFile::ProfileFile(std::string_view fileName)
     : fileName_(AbsoluteName(fileName)), file_(std::make_shared<CachedFile>(fileName_)) {}
 
 bool ProfileFile::Exists() const { return file_->Exists(); }
 
-std::optional<EReadError> ProfileFile::ReadProblem() const {
-  return file_->ReadProblem();
-}
+std::optional<EReadError> ProfileFile::ReadProblem() const { return file_->ReadProblem(); }
 
 std::string ProfileFile::ReadValue(std::string_view section, std::string_view key,
                                    std::string_view defaultValue) const {
@@ -246,9 +244,7 @@ std::vector<std::string> ProfileFile::ListKeys(std::string_view section) const {
   return file_->Current().Keys(section);
 }
 
-std::vector<std::string> ProfileFile::ListSections() const {
-  return file_->Current().Sections();
-}
+std::vector<std::string> ProfileFile::ListSections() const { return file_->Current().Sections(); }
 
 bool ProfileFile::SectionExists(std::string_view section) const {
   return file_->Current().SectionExists(section);
@@ -267,8 +263,7 @@ ProfileDocument::Entries ProfileFile::ReadSectionEntries(std::string_view sectio
 
 void ProfileFile::WriteValue(std::string_view section, std::string_view key,
                              std::string_view value) {
-  file_->Write(
-      SetOp{std::string(section), std::string(key), ProfileDocument::Quoted(value)});
+  file_->Write(SetOp{std::string(section), std::string(key), ProfileDocument::Quoted(value)});
 }
 
 void ProfileFile::ReplaceSectionKeys(
@@ -280,13 +275,9 @@ void ProfileFile::EraseSection(std::string_view section) {
   file_->Write(EraseOp{std::string(section)});
 }
 
-void ProfileFile::ReadAsOne(const std::function<void()>& reads) const {
-  file_->ReadAsOne(reads);
-}
+void ProfileFile::ReadAsOne(const std::function<void()>& reads) const { file_->ReadAsOne(reads); }
 
-void ProfileFile::WriteAsOne(const std::function<void()>& writes) {
-  file_->WriteAsOne(writes);
-}
+void ProfileFile::WriteAsOne(const std::function<void()>& writes) { file_->WriteAsOne(writes); }
 
 // A leftover that cannot be removed only takes room: nothing reads it.
 void ProfileFile::RemoveLeftoverTempFiles() const {

@@ -58,9 +58,10 @@ class ProfileFile {
   void EraseSection(std::string_view section);
 
   // Runs writes as one replacement of the file: everything they wrote is on
-  // disk when it returns, including when they throw. Calls may nest; the
-  // outermost one of this file and its copies writes, on a fresh read of the file taken under a lock
-  // (".NAME.lock") that every copy of the program holds while it replaces it.
+  // disk when it returns, including when they throw. Calls on this object and
+  // its copies may nest; the outermost one writes, on a fresh read of the file
+  // taken under a lock (".NAME.lock") that every copy of the program holds
+  // while it replaces it.
   void WriteAsOne(const std::function<void()>& writes);
   // Runs reads against one look at the file on disk instead of one per value;
   // for a burst of reads that nothing else interrupts.

@@ -23,8 +23,7 @@ constexpr int kCaptionHeight = 18;
 // every title bar they make (openbox a minimise and a maximise box as well),
 // so the window asks for none and shows its caption in a strip of its own.
 // It goes when the send it waits for ends.
-TFormEspere::TFormEspere(QWidget* over)
-    : QWidget(over, Qt::Tool | Qt::FramelessWindowHint) {
+TFormEspere::TFormEspere(QWidget* over) : QWidget(over, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("FormEspere"));
   setWindowTitle(QStringLiteral("Enviando Correo..."));
   setWindowModality(Qt::WindowModal);
