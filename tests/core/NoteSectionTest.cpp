@@ -6,7 +6,9 @@
 #include "core/dates/Clock.h"
 #include "core/dates/DateSettings.h"
 #include "core/errors/Errors.h"
+#include "core/notes/NoteNames.h"
 #include "core/notes/NoteSection.h"
+#include "core/notes/NotesStore.h"
 #include "core/profile/FilesIni.h"
 #include "core/scramble/Scramble.h"
 #include "support/ScopedDateSettings.h"
@@ -380,10 +382,25 @@ TEST_F(NoteSectionTest, EncryptionMarkIsWrittenAtOnceAndNeverBySave) {
   EXPECT_EQ(ReadIniString(Base(), "N", "DATOS0", "INI"), "a");
 }
 
+// The store's sections share its parsed notes file: a batch of their saves
+// replaces the file once, at its end.
+TEST_F(NoteSectionTest, SectionsOfTheStoreSaveInItsBatch) {
+  NotesStore store(Base());
+  NoteData d;
+  d.text = "uno";
+  store.SaveAsOne([&] {
+    store.Section("A").Save(d, 0);
+    store.NewSection().Save(d, 0);
+    EXPECT_FALSE(std::filesystem::exists(File()));  // nothing on disk yet
+  });
+  EXPECT_EQ(store.NoteIds().size(), 2u);
+}
+
 TEST_F(NoteSectionTest, NewNoteIdsAreFortyCharactersAndNeverRepeat) {
-  EXPECT_EQ(NoteSection::NewNoteId(Now(), 42), "REZUR--> 25/12/07 09:30:0500000000000042");
-  const std::string first = NoteSection::NewNoteId();
-  const std::string second = NoteSection::NewNoteId();  // same second of the test clock
+  EXPECT_EQ(NoteNames::NameFor(Now(), 42), "REZUR--> 25/12/07 09:30:0500000000000042");
+  NoteNames names;
+  const std::string first = names.Next();
+  const std::string second = names.Next();  // same second of the test clock
   EXPECT_NE(first, second);
   EXPECT_EQ(first.size(), 40u);
   EXPECT_EQ(second.rfind("REZUR--> 25/12/07 09:30:05", 0), 0u);
@@ -392,7 +409,7 @@ TEST_F(NoteSectionTest, NewNoteIdsAreFortyCharactersAndNeverRepeat) {
   dotted.DateSeparator = '.';
   dotted.TimeSeparator = '.';
   DateSettings::SetCurrent(dotted);
-  EXPECT_EQ(NoteSection::NewNoteId(Now(), 2147483646), "REZUR--> 25.12.07 09.30.0500002147483646");
+  EXPECT_EQ(NoteNames::NameFor(Now(), 2147483646), "REZUR--> 25.12.07 09.30.0500002147483646");
 }
 
 }  // namespace

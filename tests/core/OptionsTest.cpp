@@ -18,7 +18,7 @@ using test::WriteBytes;
 
 TEST(Options, DefaultsWithNoFile) {
   TempDir dir;
-  const OptionsFile options(dir.File("rezur"));
+  OptionsFile options(dir.File("rezur"));
   const StartOptions o = options.ReadStartOptions(1024, 768);
   EXPECT_TRUE(o.openAtStart && o.openTodayOnly && o.edgeAttraction && o.showHints);
   EXPECT_TRUE(o.noteButtonsVisible && o.dateVisible && o.execButtonVisible &&
@@ -48,7 +48,7 @@ TEST(Options, ReadingRules) {
              "[INICIO]\r\nABRIRPOSIT=s\r\nATRACCION=\r\nCAMPO=5000\r\nACTIVARMENUAUTO=S\r\n"
              "[POSICION]\r\nPOSX=-300\r\nPOSY=abc\r\n[GENERAL]\r\nSortIcons=si\r\n"
              "[COLORES]\r\n001=clRed\r\n002=$000000FF\r\n003=255\r\n004=rojo\r\n");
-  const OptionsFile options(dir.File("rezur"));
+  OptionsFile options(dir.File("rezur"));
   const StartOptions o = options.ReadStartOptions(1024, 768);
   EXPECT_FALSE(o.openAtStart);     // "s" is not "S"
   EXPECT_FALSE(o.edgeAttraction);  // present but empty reads as no
@@ -63,7 +63,7 @@ TEST(Options, ReadingRules) {
 
 TEST(Options, WritesInTheStatedOrder) {
   TempDir dir;
-  const OptionsFile options(dir.File("rezur"));
+  OptionsFile options(dir.File("rezur"));
   StartOptions o;
   o.edgeMargin = 40;
   o.autoMenus = true;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/errors/Errors.h"
+#include "core/notes/NotesStore.h"
 #include "core/password/PasswordState.h"
 #include "core/profile/FilesIni.h"
 #include "core/scramble/Scramble.h"
@@ -33,6 +34,18 @@ TEST_F(PasswordStateTest, NoOptionsFileMeansNoPasswordAndAccess) {
   EXPECT_TRUE(state.NoPassword());
   EXPECT_TRUE(state.HasAccess());
   EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
+// An options file the start could not read is never written in that run,
+// by a password change neither, even once it reads again.
+TEST_F(PasswordStateTest, AnOptionsFileTheStoreCouldNotReadIsNeverWritten) {
+  WriteBytes(File(), std::string("[A]\r\nX=1\0\r\n", 11));
+  NotesStore store(Base());
+  ASSERT_EQ(store.ReadProblems().size(), 1u);
+  WriteBytes(File(), "[A]\r\nX=1\r\n");
+  PasswordState state(store.Options());
+  EXPECT_THROW(state.SetPassword(42), EWriteError);
+  EXPECT_EQ(ReadBytes(File()), "[A]\r\nX=1\r\n");
 }
 
 TEST_F(PasswordStateTest, StoredRecordsDifferButReadBackAsTheSamePassword) {

@@ -213,9 +213,10 @@ TEST(ProfileFile, ReadsUnicodeFilesAndWritesThemBackInTheirOwnEncoding) {
 }
 
 // The failure must name the file and the system's reason.
-void ExpectWriteRefused(const std::string& fileName, const std::string& reason) {
+void ExpectWriteRefused(ProfileFile& file, const std::string& reason) {
+  const std::string& fileName = file.FileName();
   try {
-    ProfileFile(fileName).WriteValue("A", "NEW", std::string(5000, 'x'));
+    file.WriteValue("A", "NEW", std::string(5000, 'x'));
     ADD_FAILURE() << "the write should have failed";
   } catch (const EWriteError& e) {
     const std::string text = e.what();
@@ -253,7 +254,7 @@ void ExpectUnreadable(const std::string& fileName, const std::string& reason) {
   EXPECT_EQ(problem->FileName(), fileName);
   EXPECT_EQ(file.ListSections(), Names{});
   EXPECT_EQ(file.ReadValue("A", "X", "def"), "def");
-  ExpectWriteRefused(fileName, reason);
+  ExpectWriteRefused(file, reason);
   EXPECT_THROW(file.WriteAsOne([&] { file.EraseSection("A"); }), EWriteError);
   EXPECT_THROW(file.EraseSection("A"), EWriteError);
 }
@@ -405,22 +406,24 @@ TEST(ProfileFile, WriteAsOneReplacesTheFileOnceAtTheEnd) {
   EXPECT_EQ(ProfileFile(dir.File("n.INI")).ReadValue("B", "W"), "4");
 }
 
-// The failure must leave the old file byte for byte.
-void ExpectFailedWriteKeepsOldFile(const std::string& fileName, const std::string& before,
+// The failure must leave the old file byte for byte, and nothing of the
+// failed write in what the file reads.
+void ExpectFailedWriteKeepsOldFile(ProfileFile& file, const std::string& before,
                                    const std::string& reason) {
-  ExpectWriteRefused(fileName, reason);
-  EXPECT_EQ(ReadBytes(fileName), before);
-  EXPECT_EQ(ProfileFile(fileName).ReadValue("A", "NEW"), "");
+  ExpectWriteRefused(file, reason);
+  EXPECT_EQ(ReadBytes(file.FileName()), before);
+  EXPECT_EQ(file.ReadValue("A", "NEW"), "");
 }
 
 TEST(ProfileFile, FullDiskLeavesTheOldFileByteIdentical) {
   TempDir dir;
   const std::string name = dir.File("n.INI");
   WriteBytes(name, "[A]\r\nX=1\r\n");
-  ProfileFile(name).ReadValue("A", "X");  // cached before the failure
+  ProfileFile file(name);
+  file.ReadValue("A", "X");  // parsed before the failure
   {
     test::FailingWrites full;
-    ExpectFailedWriteKeepsOldFile(name, "[A]\r\nX=1\r\n", std::strerror(EFBIG));
+    ExpectFailedWriteKeepsOldFile(file, "[A]\r\nX=1\r\n", std::strerror(EFBIG));
   }
   EXPECT_EQ(ReadBytes(dir.Path() + "/n.INI"), "[A]\r\nX=1\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
@@ -434,8 +437,10 @@ TEST(ProfileFile, ReadOnlyFolderLeavesTheOldFileByteIdentical) {
   WriteBytes(name, "[A]\r\nX=1\r\n");
   ::chmod(dir.Path().c_str(), 0555);
   ::chmod(name.c_str(), 0644);
-  AsOrdinaryUser(
-      [&] { ExpectFailedWriteKeepsOldFile(name, "[A]\r\nX=1\r\n", std::strerror(EACCES)); });
+  AsOrdinaryUser([&] {
+    ProfileFile file(name);
+    ExpectFailedWriteKeepsOldFile(file, "[A]\r\nX=1\r\n", std::strerror(EACCES));
+  });
 }
 
 TEST(ProfileFile, RemovesOnlyItsOwnLeftoverTemporaryFiles) {

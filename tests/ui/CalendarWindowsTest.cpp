@@ -110,7 +110,6 @@ class TwelveMonths : public ::testing::Test {
   TwelveMonths() : state(dir.File("rezur")) {
     SetTestScreenSize(QSize(1024, 768));
     SetTestNow(EncodeDate(2024, 6, 1) + 0.5);
-    LastHoverDate() = 0;
   }
   ~TwelveMonths() override {
     SetTestScreenSize(std::nullopt);

@@ -181,7 +181,7 @@ TEST_F(FormMainTest, NewNoteFollowsTheMouseUntilPlaced) {
   ASSERT_EQ(Notes().size(), 1u);
   TFormNewRezur* note = Notes()[0];
   EXPECT_TRUE(note->isVisible());
-  EXPECT_TRUE(state->placingNewNote);
+  EXPECT_TRUE(f.Notes().PlacingNewNote());
   EXPECT_EQ(note->size(), QSize(200, 350));
   EXPECT_EQ(test::Child<QToolButton>(&f, "BtnMostrar")->toolTip(),
             QStringLiteral("Mostrar Todos, excepto calendario (1)"));
@@ -199,7 +199,7 @@ TEST_F(FormMainTest, TypingBeforeTheNewNoteIsPlacedPlacesItAndKeepsTheText) {
   QApplication::processEvents();
   const QPoint standing = note->pos();
   QTest::keyClicks(nullptr, QStringLiteral("Hola!"));  // to whatever holds the keyboard
-  EXPECT_FALSE(state->placingNewNote);
+  EXPECT_FALSE(f.Notes().PlacingNewNote());
   EXPECT_EQ(note->pos(), standing);
   EXPECT_EQ(note->MemoText().substr(0, 5), "Hola!") << note->MemoText();
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
@@ -247,12 +247,12 @@ TEST_F(FormMainTest, TrayRightClickSuspendsAlarmsWhileTheMenuIsOpen) {
   TFormMain& f = Start();
   bool suspendedWhileOpen = false;
   QTimer::singleShot(0, &f, [&] {
-    suspendedWhileOpen = state->alarmsSuspended;
+    suspendedWhileOpen = f.Notes().AlarmsSuspended();
     test::Child<QMenu>(&f, "PopupMenu1")->close();
   });
   emit test::Child<TJCTrayIcon>(&f, "JCTrayIcon1")->OnRightClick();
   EXPECT_TRUE(suspendedWhileOpen);
-  EXPECT_FALSE(state->alarmsSuspended);
+  EXPECT_FALSE(f.Notes().AlarmsSuspended());
 }
 
 // A section without a name is no note: taken for a new one, it added a note

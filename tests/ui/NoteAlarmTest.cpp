@@ -165,12 +165,12 @@ TEST_F(NoteAlarmTest, FirstRingBringsTheNoteForwardAndLaterRingsOnlyShowIt) {
 // While the tray menu is open rings are skipped, not queued.
 TEST_F(NoteAlarmTest, NoRingWhileAlarmsAreSuspended) {
   note->SetAlarm(kNow - EncodeTime(1, 0, 0));
-  state.alarmsSuspended = true;
+  manager.SuspendAlarms(true);
   test::Tick(note, "TimerAlarma");
   EXPECT_TRUE(blinks.empty());
   EXPECT_FALSE(note->isVisible());
 
-  state.alarmsSuspended = false;
+  manager.SuspendAlarms(false);
   test::Tick(note, "TimerAlarma");
   EXPECT_TRUE(QTest::qWaitFor([&] { return !note->IsBlinking(); }));
   EXPECT_EQ(blinks, OneRing());

@@ -418,8 +418,9 @@ TEST_F(NoteWindowTest, AStoredNoteShowsWholeOnTheScreenAndKeepsItsNumbersUntilMo
 }
 
 TEST_F(NoteWindowTest, NewNoteFollowsTheMouseUntilPressed) {
-  state.placingNewNote = true;
-  TFormNewRezur* note = NewNote({412, 192, 200, 350});
+  TFormNewRezur* note = manager.CreateNote("", true, 0, false);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(note));
+  ASSERT_TRUE(manager.PlacingNewNote());
   EXPECT_EQ(QWidget::mouseGrabber(), note);
 
   MoveHolding(note, QPoint(400, 300), Qt::NoButton);
@@ -429,7 +430,7 @@ TEST_F(NoteWindowTest, NewNoteFollowsTheMouseUntilPressed) {
 
   Press(note, QPoint(520, 310));
   Release(note, QPoint(520, 310));
-  EXPECT_FALSE(state.placingNewNote);
+  EXPECT_FALSE(manager.PlacingNewNote());
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   MoveHolding(note, QPoint(600, 400), Qt::NoButton);

@@ -48,6 +48,12 @@ class SendMail : public ::testing::Test {
     window->show();
     return window;
   }
+  // The please-wait window, wherever it is.
+  static TFormEspere* WaitWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* wait = qobject_cast<TFormEspere*>(window)) return wait;
+    return nullptr;
+  }
   static QPlainTextEdit* Memo(const TFormAskSendMail& window, const char* name) {
     return test::Child<QPlainTextEdit>(&window, name);
   }

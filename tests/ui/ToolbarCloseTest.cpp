@@ -72,7 +72,7 @@ TEST_F(ToolbarClose, TrayMenuCloseAsksAndClosesForGood) {
   dialogs.answers = {true};
   test::Child<QMenu>(&f, "PopupMenu1")->actions().first()->trigger();
   EXPECT_TRUE(Notes().empty());
-  EXPECT_TRUE(state->alarmsSuspended);
+  EXPECT_TRUE(f.Notes().AlarmsSuspended());
   EXPECT_EQ(ProfileFile(Options()).ReadValue("POSICION", "POSX"), "10");
   EXPECT_EQ(ProfileFile(NotesFile()).ReadValue("A", "TITULO"), "cambiado");
 }

@@ -14,23 +14,24 @@ namespace rz {
 namespace {
 
 // A file that could not be read whole would otherwise pass for one with fewer notes.
-Lines NoteIds(const NotesLocation& notes) {
-  if (const auto problem = ProfileFile(IniFileName(notes.basePath, notes.extension)).ReadProblem())
-    throw *problem;
-  return NotesStore(notes.basePath, notes.extension).NoteIds();
+Lines NoteIds(const NotesStore& store) {
+  if (const auto problem = store.NotesFile().ReadProblem()) throw *problem;
+  return store.NoteIds();
 }
 
-NoteSection SectionOf(const NotesLocation& notes, const std::string& id) {
-  return NotesStore(notes.basePath, notes.extension).Section(id);
+NotesStore StoreOf(const NotesLocation& notes) {
+  return NotesStore(notes.basePath, notes.extension);
 }
 
-// A field of a tab-separated line, in UTF-8.
-std::string Field(std::string_view cp1252) {
-  std::string utf8 = Cp1252ToUtf8(cp1252);
+// A field of a tab-separated line, of UTF-8 text.
+std::string Utf8Field(std::string utf8) {
   for (char& c : utf8)
     if (c == '\t' || c == '\r' || c == '\n') c = ' ';
   return utf8;
 }
+
+// A field of a tab-separated line, of stored text.
+std::string Field(std::string_view cp1252) { return Utf8Field(Cp1252ToUtf8(cp1252)); }
 
 // A JSON string literal of UTF-8 text.
 std::string JsonUtf8(std::string_view utf8) {
@@ -89,12 +90,12 @@ void ExportKeys(const ProfileFile& file, const std::string& id, std::ostream& ou
   }
 }
 
-void ExportNote(const NotesLocation& notes, const ProfileFile& file, const std::string& id,
-                std::uint16_t password, std::ostream& out) {
-  NoteSection section = SectionOf(notes, id);
+void ExportNote(const NotesStore& store, const std::string& id, std::uint16_t password,
+                std::ostream& out) {
+  NoteSection section = store.Section(id);
   const bool encrypted = section.IsEncrypted();
   std::string text;
-  ReadIniText(notes.basePath, id, kTextPrefix, notes.extension, text);
+  ReadIniText(store.NotesFile(), id, kTextPrefix, text);
   bool decrypted = false;
   std::string failure;
   if (encrypted && password != 0) {
@@ -109,9 +110,9 @@ void ExportNote(const NotesLocation& notes, const ProfileFile& file, const std::
   }
   out << "  {\"id\": " << Json(id) << ", \"encrypted\": " << (encrypted ? "true" : "false")
       << ", \"decrypted\": " << (decrypted ? "true" : "false");
-  if (!failure.empty()) out << ", \"textError\": " << Json(failure);
+  if (!failure.empty()) out << ", \"textError\": " << JsonUtf8(failure);
   out << ",\n   \"keys\": {";
-  ExportKeys(file, id, out);
+  ExportKeys(store.NotesFile(), id, out);
   out << "},\n   \"text\": " << Json(text) << "}";
 }
 
@@ -128,13 +129,14 @@ NotesLocation LocateNotesFile(const std::string& fileName) {
 }
 
 void ListNotes(const NotesLocation& notes, std::ostream& out) {
-  for (const std::string& id : NoteIds(notes)) {
-    NoteSection section = SectionOf(notes, id);
+  const NotesStore store = StoreOf(notes);
+  for (const std::string& id : NoteIds(store)) {
+    NoteSection section = store.Section(id);
     NoteData data;
     const std::uint16_t ran = section.Load(data, 0);
     // What did not load is shown as stored.
     const auto shown = [&](NoteStep step, const std::string& loaded, std::string_view key) {
-      return Ran(ran, step) ? loaded : ReadIniString(notes.basePath, id, key, notes.extension);
+      return Ran(ran, step) ? loaded : store.NotesFile().ReadValue(id, key);
     };
     out << Field(id) << '\t'
         << Field(shown(NoteStep::NoteDate, DateToStr(data.noteDate), "FECHAPOSIT")) << '\t'
@@ -144,13 +146,13 @@ void ListNotes(const NotesLocation& notes, std::ostream& out) {
 }
 
 void ExportNotesJson(const NotesLocation& notes, std::uint16_t password, std::ostream& out) {
-  const ProfileFile file(IniFileName(notes.basePath, notes.extension));
-  const Lines ids = NoteIds(notes);
-  out << "{\"file\": " << JsonUtf8(file.FileName()) << ",\n \"notes\": [";
+  const NotesStore store = StoreOf(notes);
+  const Lines ids = NoteIds(store);
+  out << "{\"file\": " << JsonUtf8(store.NotesFile().FileName()) << ",\n \"notes\": [";
   bool first = true;
   for (const std::string& id : ids) {
     out << (first ? "\n" : ",\n");
-    ExportNote(notes, file, id, password, out);
+    ExportNote(store, id, password, out);
     first = false;
   }
   out << "\n]}\n";
@@ -159,19 +161,19 @@ void ExportNotesJson(const NotesLocation& notes, std::uint16_t password, std::os
 int CheckNotes(const NotesLocation& notes, std::uint16_t password, std::ostream& out) {
   int failing = 0;
   int total = 0;
-  for (const std::string& id : NoteIds(notes)) {
+  const NotesStore store = StoreOf(notes);
+  for (const std::string& id : NoteIds(store)) {
     ++total;
-    NoteSection section = SectionOf(notes, id);
+    NoteSection section = store.Section(id);
     NoteData data;
     const std::uint16_t ran = section.Load(data, password);
     if (ran == kAllNoteSteps) continue;
     ++failing;
-    const std::string title = Ran(ran, NoteStep::Title)
-                                  ? data.title
-                                  : ReadIniString(notes.basePath, id, "TITULO", notes.extension);
+    const std::string title =
+        Ran(ran, NoteStep::Title) ? data.title : store.NotesFile().ReadValue(id, "TITULO");
     for (const UnreadableKey& unreadable : section.UnreadableKeys())
       out << Field(id) << '\t' << Field(title) << '\t' << unreadable.key << '\t'
-          << Field(unreadable.reason) << '\n';
+          << Utf8Field(unreadable.reason) << '\n';
   }
   out << failing << " of " << total << " notes have values that cannot be read\n";
   return failing;

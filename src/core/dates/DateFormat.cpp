@@ -206,7 +206,7 @@ int FullYear(int year, int digits) {
 }
 
 EConvertError NotValid(std::string_view text, std::string_view what) {
-  return EConvertError("'" + std::string(text) + "' is not a valid " + std::string(what));
+  return EConvertError(QuotedValue(text) + " is not a valid " + std::string(what));
 }
 
 TDateTime DateFromFields(const ReadFields& fields, std::string_view text, std::string_view what) {

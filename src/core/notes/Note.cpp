@@ -17,7 +17,7 @@ Note::Note(LoadedNote loaded)
   FillUnloaded();
 }
 
-Note Note::New(const NotesStore& store, std::string firstText, TDateTime date) {
+Note Note::New(NotesStore& store, std::string firstText, TDateTime date) {
   Note note(LoadedNote{store.NewSection(), NoteData{}, 0});
   note.data_.text = std::move(firstText);
   note.data_.noteDate = date;

@@ -26,7 +26,7 @@ class Note {
   // without them: today's date, and that date as the caption's title.
   explicit Note(LoadedNote loaded);
   // A new note under a fresh name: everything is to be saved.
-  static Note New(const NotesStore& store, std::string firstText, TDateTime date);
+  static Note New(NotesStore& store, std::string firstText, TDateTime date);
 
   const std::string& Id() const { return section_.NoteId(); }
   const NoteData& Data() const;

@@ -1,8 +1,6 @@
 #include "core/notes/NoteSection.h"
 
 #include <functional>
-#include <random>
-#include <set>
 
 #include "core/dates/Clock.h"
 #include "core/dates/DateFormat.h"
@@ -63,26 +61,10 @@ void DecryptNoteLines(Lines& lines, std::uint16_t password) {
 }
 
 NoteSection::NoteSection(std::string basePath, std::string noteId, std::string extension)
-    : basePath_(std::move(basePath)),
-      noteId_(std::move(noteId)),
-      extension_(std::move(extension)),
-      file_(IniFileName(basePath_, extension_)) {}
+    : NoteSection(ProfileFile(IniFileName(basePath, extension)), std::move(noteId)) {}
 
-std::string NoteSection::NewNoteId(TDateTime now, std::int32_t random) {
-  return "REZUR--> " + FormatDateTime("dd/mm/yy", now) + " " + FormatDateTime("hh:mm:ss", now) +
-         ZeroPadded(random, 14);
-}
-
-std::string NoteSection::NewNoteId() {
-  static std::mt19937 engine{std::random_device{}()};
-  static std::set<std::string> issued;
-  std::uniform_int_distribution<std::int32_t> draw(0, 2147483646);
-  std::string id;
-  do {
-    id = NewNoteId(Now(), draw(engine));
-  } while (!issued.insert(id).second);
-  return id;
-}
+NoteSection::NoteSection(ProfileFile notesFile, std::string noteId)
+    : noteId_(std::move(noteId)), file_(std::move(notesFile)) {}
 
 std::string NoteSection::ReadKey(std::string_view key) const {
   if (!loading_) return file_.ReadValue(noteId_, key);
@@ -168,7 +150,7 @@ void NoteSection::LoadText(NoteData& data, std::uint16_t password) {
   if (loading_)
     stored = TextOfChunks(*loading_, kTextPrefix);
   else
-    ReadIniText(basePath_, noteId_, kTextPrefix, extension_, stored);
+    ReadIniText(file_, noteId_, kTextPrefix, stored);
   if (!IsEncrypted()) {
     data.text = std::move(stored);
     return;
@@ -217,7 +199,7 @@ void NoteSection::RescrambleText(const NoteData& data, std::uint16_t password) {
 std::optional<std::uint16_t> NoteSection::StoredTextKey() const {
   if (noteId_.empty() || !IsEncrypted()) return std::nullopt;
   std::string stored;
-  ReadIniText(basePath_, noteId_, kTextPrefix, extension_, stored);
+  ReadIniText(file_, noteId_, kTextPrefix, stored);
   return CheckedTextKey(ReadKey(kTextKeyCheckKey), stored);
 }
 
@@ -245,7 +227,7 @@ void NoteSection::WriteValues(const SavedValues& values) {
   file_.WriteAsOne([&] {
     for (const auto& [key, value] : values) {
       if (key == kTextPrefix)
-        WriteIniText(basePath_, noteId_, kTextPrefix, extension_, value);
+        WriteIniText(file_, noteId_, kTextPrefix, value);
       else
         WriteKey(key, value);
     }

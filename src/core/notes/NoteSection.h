@@ -25,7 +25,7 @@ void EncryptNoteLines(std::vector<std::string>& lines, std::uint16_t password);
 // Throws EConvertError for a line that is not hexadecimal text.
 void DecryptNoteLines(std::vector<std::string>& lines, std::uint16_t password);
 
-// A stored value a load could not read: its key and the reason.
+// A stored value a load could not read: its key and the reason (UTF-8, an error's text).
 struct UnreadableKey {
   std::string key;
   std::string reason;
@@ -41,14 +41,9 @@ class NoteSection {
   // extension), basePath + ".INI" for the program's own notes file.
   NoteSection(std::string basePath, std::string noteId,
               std::string extension = std::string(kNotesExtension));
-
-  // "REZUR--> " + now as "dd/mm/yy" + " " + now as "hh:mm:ss" + random (0 to
-  // 2147483646) padded with zeros to 14 digits: 40 characters. "/" and ":" are
-  // the current date and time separators.
-  static std::string NewNoteId(TDateTime now, std::int32_t random);
-  // A name for a new note made from Now() and a pseudo-random number; never
-  // the same name twice in one run.
-  static std::string NewNoteId();
+  // A section of notesFile, which the caller shares: its writes join the
+  // caller's batches.
+  NoteSection(ProfileFile notesFile, std::string noteId);
 
   const std::string& NoteId() const { return noteId_; }
   // A note without a name counts as marked. The mark is read once and cached.
@@ -112,10 +107,8 @@ class NoteSection {
   SavedValues StepValues(const NoteData& data, std::uint16_t password, std::uint16_t which);
   std::string StoredText(const NoteData& data, std::uint16_t password);
 
-  std::string basePath_;
   std::string noteId_;
-  std::string extension_;
-  // The notes file, named once: single keys are read and written through it.
+  // The notes file: every key is read and written through it.
   ProfileFile file_;
   mutable std::string encripCache_;
   // The section as it stood when a load began: read once for all its steps.

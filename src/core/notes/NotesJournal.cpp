@@ -141,8 +141,6 @@ std::string StoredForm(const ProfileDocument::Entries& entries, const std::strin
   return "-";
 }
 
-std::string SystemReason(int error) { return std::strerror(error); }
-
 // The folder's entry of a created, renamed or removed file reaches the disk.
 void SyncFolderOf(const std::string& fileName) {
   const std::string folder = std::filesystem::path(fileName).parent_path().string();
@@ -156,7 +154,7 @@ void WriteAll(int fd, std::string_view bytes, const std::string& fileName) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) throw EWriteError(fileName, SystemReason(written < 0 ? errno : ENOSPC));
+    if (written <= 0) throw EWriteError(fileName, SystemMessage(written < 0 ? errno : ENOSPC));
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
 }
@@ -170,7 +168,7 @@ void WriteDurably(const std::string& fileName, std::string_view bytes, int openF
                         openFlags | O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
   if (fd < 0)
     throw EWriteError(fileName,
-                      errno == ENXIO ? SystemMessage(kNotRegularFile) : SystemReason(errno));
+                      errno == ENXIO ? SystemMessage(kNotRegularFile) : SystemMessage(errno));
   struct stat before {};
   const int refusal =
       ::fstat(fd, &before) != 0 ? errno : (S_ISREG(before.st_mode) ? 0 : kNotRegularFile);
@@ -180,7 +178,7 @@ void WriteDurably(const std::string& fileName, std::string_view bytes, int openF
   }
   try {
     WriteAll(fd, bytes, fileName);
-    if (::fdatasync(fd) != 0) throw EWriteError(fileName, SystemReason(errno));
+    if (::fdatasync(fd) != 0) throw EWriteError(fileName, SystemMessage(errno));
   } catch (...) {
     // Should this fail too, the error to tell is still the write's.
     [[maybe_unused]] const bool takenBack = ::ftruncate(fd, before.st_size) == 0;
@@ -207,7 +205,7 @@ void RemoveFile(const std::string& fileName) {
   if (::stat(fileName.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return;
   if (::unlink(fileName.c_str()) != 0) {
     if (errno == ENOENT) return;
-    throw EWriteError(fileName, SystemReason(errno));
+    throw EWriteError(fileName, SystemMessage(errno));
   }
   SyncFolderOf(fileName);
 }
@@ -216,8 +214,8 @@ void RemoveFile(const std::string& fileName) {
 
 NotesJournal::NotesJournal(std::string basePath, std::string extension,
                            const std::string& copyName)
-    : basePath_(std::move(basePath)), extension_(std::move(extension)) {
-  const std::filesystem::path notes(IniFileName(basePath_, extension_));
+    : notes_(IniFileName(basePath, extension)) {
+  const std::filesystem::path notes(IniFileName(basePath, extension));
   const std::string name = "." + notes.filename().string() + ".journal";
   fileName_ = (notes.parent_path() / (copyName.empty() ? name : name + "." + copyName)).string();
 }
@@ -249,11 +247,10 @@ std::vector<JournalEntry> NotesJournal::Parse(std::string_view bytes) {
 std::uint64_t NotesJournal::SectionFingerprint(const std::string& noteId) const {
   // Over the section's lines; an absent section differs from an empty one.
   Fingerprint hash;
-  const ProfileFile file(IniFileName(basePath_, extension_));
-  if (!file.Exists() || !file.SectionExists(noteId)) return hash.Value();
+  if (!notes_.Exists() || !notes_.SectionExists(noteId)) return hash.Value();
   hash.Mix("[]");
   Lines lines;
-  ReadIniSection(basePath_, noteId, lines, extension_);
+  ReadIniSection(notes_, noteId, lines);
   for (const std::string& line : lines) {
     hash.Mix(line);
     hash.Mix("\n");
@@ -263,10 +260,9 @@ std::uint64_t NotesJournal::SectionFingerprint(const std::string& noteId) const 
 
 std::vector<std::uint64_t> NotesJournal::StoredFingerprints(
     const std::string& noteId, const NoteSection::SavedValues& values) const {
-  const ProfileFile file(IniFileName(basePath_, extension_));
-  const bool stored = file.Exists() && file.SectionExists(noteId);
+  const bool stored = notes_.Exists() && notes_.SectionExists(noteId);
   const ProfileDocument::Entries entries =
-      stored ? file.ReadSectionEntries(noteId) : ProfileDocument::Entries();
+      stored ? notes_.ReadSectionEntries(noteId) : ProfileDocument::Entries();
   std::vector<std::uint64_t> fingerprints;
   for (const auto& [key, value] : values) {
     // An absent section differs from a present one without the key.
@@ -320,15 +316,14 @@ void NotesJournal::AppendBytes(const std::string& bytes) {
   const std::string temporary = fileName_ + ".new";
   WriteDurably(temporary, compact, O_TRUNC);
   if (::rename(temporary.c_str(), fileName_.c_str()) != 0)
-    throw EWriteError(fileName_, SystemReason(errno));
+    throw EWriteError(fileName_, SystemMessage(errno));
   SyncFolderOf(fileName_);
   appendedBytes_ = compact.size();
 }
 
 std::uint64_t NotesJournal::LargestJournal() const {
   struct stat notes {};
-  const std::string notesFile = IniFileName(basePath_, extension_);
-  const bool regular = ::stat(notesFile.c_str(), &notes) == 0 && S_ISREG(notes.st_mode);
+  const bool regular = ::stat(notes_.FileName().c_str(), &notes) == 0 && S_ISREG(notes.st_mode);
   return kJournalAllowance + (regular ? 8 * static_cast<std::uint64_t>(notes.st_size) : 0);
 }
 
@@ -342,7 +337,7 @@ std::optional<std::string> NotesJournal::SetAsideIfTooLarge() const {
     struct stat taken {};
     if (::lstat(aside.c_str(), &taken) == 0) continue;  // an earlier one is kept too
     if (::rename(fileName_.c_str(), aside.c_str()) != 0)
-      throw EWriteError(fileName_, SystemReason(errno));
+      throw EWriteError(fileName_, SystemMessage(errno));
     SyncFolderOf(fileName_);
     return aside;
   }
@@ -356,7 +351,7 @@ std::size_t NotesJournal::Replay() {
   if (!exists) return 0;
   // Entries are checked against the notes file: one that cannot be read now
   // would make every entry look stale, so the journal waits for a later start.
-  if (const auto problem = ProfileFile(IniFileName(basePath_, extension_)).ReadProblem())
+  if (const auto problem = notes_.ReadProblem())
     throw *problem;
   std::map<std::string, const JournalEntry*> latest;
   std::vector<std::string> order;
@@ -368,14 +363,14 @@ std::size_t NotesJournal::Replay() {
     if (latest.insert_or_assign(entry.noteId, &entry).second) order.push_back(entry.noteId);
   }
   std::size_t written = 0;
-  WriteIniAsOne(basePath_, extension_, [&] {
+  notes_.WriteAsOne([&] {
     for (const std::string& id : order) {
       const auto found = latest.find(id);
       if (found == latest.end()) continue;
       const NoteSection::SavedValues values = StillToWrite(*found->second);
       latest.erase(found);
       if (values.empty()) continue;
-      NoteSection(basePath_, id, extension_).WriteValues(values);
+      NoteSection(notes_, id).WriteValues(values);
       ++written;
     }
   });

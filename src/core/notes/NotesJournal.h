@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/notes/NoteSection.h"
+#include "core/profile/ProfileFile.h"
 
 namespace rz {
 
@@ -82,8 +83,7 @@ class NotesJournal {
   // The values of an entry whose stored form has not changed since it was written.
   NoteSection::SavedValues StillToWrite(const JournalEntry& entry) const;
 
-  std::string basePath_;
-  std::string extension_;
+  ProfileFile notes_;  // read apart from the notes store's, by the journal's own rounds
   std::string fileName_;
   std::uint64_t appendedBytes_ = 0;
 };

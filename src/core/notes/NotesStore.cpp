@@ -7,40 +7,39 @@
 namespace rz {
 
 NotesStore::NotesStore(std::string basePath, std::string extension)
-    : basePath_(std::move(basePath)), extension_(std::move(extension)) {}
+    : basePath_(std::move(basePath)),
+      extension_(std::move(extension)),
+      notes_(IniFileName(basePath_, extension_)),
+      options_(IniFileName(basePath_, kOptionsExtension)) {}
 
 std::string NotesStore::NotesFileName() const { return IniFileName(basePath_, extension_); }
 
 std::vector<std::string> NotesStore::NoteIds() const {
   Lines ids;
-  ReadIniSections(basePath_, ids, extension_);
+  ReadIniSections(notes_, ids);
   return ids;
-}
-
-std::vector<std::string> NotesStore::DataFileNames() const {
-  return {NotesFileName(), IniFileName(basePath_, kOptionsExtension)};
 }
 
 std::vector<EReadError> NotesStore::ReadProblems() const {
   std::vector<EReadError> problems;
-  for (const std::string& name : DataFileNames())
-    if (auto problem = ProfileFile(name).ReadProblem()) problems.push_back(std::move(*problem));
+  for (const ProfileFile* file : {&notes_, &options_})
+    if (auto problem = file->ReadProblem()) problems.push_back(std::move(*problem));
   return problems;
 }
 
 void NotesStore::RemoveLeftoverTempFiles() const {
-  for (const std::string& name : DataFileNames()) ProfileFile(name).RemoveLeftoverTempFiles();
+  for (const ProfileFile* file : {&notes_, &options_}) file->RemoveLeftoverTempFiles();
 }
 
 NoteSection NotesStore::Section(std::string noteId) const {
-  return NoteSection(basePath_, std::move(noteId), extension_);
+  return NoteSection(notes_, std::move(noteId));
 }
 
-NoteSection NotesStore::NewSection() const { return Section(NoteSection::NewNoteId()); }
+NoteSection NotesStore::NewSection() { return Section(names_.Next()); }
 
 std::vector<LoadedNote> NotesStore::LoadNotes(std::uint16_t password) const {
   std::vector<LoadedNote> notes;
-  ProfileFile(NotesFileName()).ReadAsOne([&] {
+  notes_.ReadAsOne([&] {
     for (std::string& id : NoteIds()) {
       if (id.empty()) continue;
       LoadedNote& note = notes.emplace_back(LoadedNote{Section(std::move(id)), NoteData{}, 0});
@@ -50,27 +49,25 @@ std::vector<LoadedNote> NotesStore::LoadNotes(std::uint16_t password) const {
   return notes;
 }
 
-void NotesStore::SaveAsOne(const std::function<void()>& saves) const {
-  WriteIniAsOne(basePath_, extension_, saves);
-}
+void NotesStore::SaveAsOne(const std::function<void()>& saves) { notes_.WriteAsOne(saves); }
 
-void NotesStore::SaveNotes(const std::vector<Note*>& notes, std::uint16_t password) const {
+void NotesStore::SaveNotes(const std::vector<Note*>& notes, std::uint16_t password) {
   SaveAsOne([&] {
     for (Note* note : notes) note->Save(password);
   });
 }
 
-void NotesStore::RescrambleNotes(const std::vector<Note*>& notes, std::uint16_t password) const {
+void NotesStore::RescrambleNotes(const std::vector<Note*>& notes, std::uint16_t password) {
   SaveAsOne([&] {
     for (Note* note : notes) note->RescrambleText(password);
   });
 }
 
-std::size_t NotesStore::RescrambleToPassword(std::uint16_t password) const {
+std::size_t NotesStore::RescrambleToPassword(std::uint16_t password) {
   std::size_t written = 0;
   // Every start asks every note: one look at the file serves them all.
   SaveAsOne([&] {
-    ProfileFile(NotesFileName()).ReadAsOne([&] {
+    notes_.ReadAsOne([&] {
       for (std::string& id : NoteIds()) {
         if (id.empty()) continue;
         NoteSection section = Section(std::move(id));

@@ -33,19 +33,20 @@ int EdgeMarginFromText(std::string_view text, int screenWidth, int screenHeight)
   return margin;
 }
 
+OptionsFile::OptionsFile(std::string_view basePath)
+    : file_(IniFileName(basePath, kOptionsExtension)) {}
+
 std::string OptionsFile::Read(std::string_view section, std::string_view key,
                               std::string_view defaultValue) const {
-  ProfileFile file(IniFileName(basePath_, kOptionsExtension));
-  return file.ReadValue(section, key, defaultValue);
+  return file_.ReadValue(section, key, defaultValue);
 }
 
 bool OptionsFile::ReadYesNo(std::string_view key, bool defaultValue) const {
   return Read(kInicio, key, BoolToString(defaultValue)) == "S";
 }
 
-void OptionsFile::Write(std::string_view section, std::string_view key,
-                        std::string_view value) const {
-  WriteIniString(basePath_, section, key, kOptionsExtension, value);
+void OptionsFile::Write(std::string_view section, std::string_view key, std::string_view value) {
+  file_.WriteValue(section, key, value);
 }
 
 StartOptions OptionsFile::ReadStartOptions(int screenWidth, int screenHeight) const {
@@ -68,8 +69,8 @@ int OptionsFile::ReadEdgeMargin(int screenWidth, int screenHeight) const {
   return EdgeMarginFromText(Read(kInicio, "CAMPO", "0"), screenWidth, screenHeight);
 }
 
-void OptionsFile::WriteStartOptions(const StartOptions& o) const {
-  WriteIniAsOne(basePath_, kOptionsExtension, [&] {
+void OptionsFile::WriteStartOptions(const StartOptions& o) {
+  file_.WriteAsOne([&] {
     Write(kInicio, "ABRIRPOSIT", BoolToString(o.openAtStart));
     Write(kInicio, "ABRIRPOSITDELDIA", BoolToString(o.openTodayOnly));
     Write(kInicio, "ATRACCION", BoolToString(o.edgeAttraction));
@@ -88,8 +89,8 @@ ScreenPoint OptionsFile::ReadToolbarPosition() const {
           StrToIntDef(Read(kPosicion, "POSY", "10"), 10)};
 }
 
-void OptionsFile::WriteToolbarPosition(ScreenPoint position) const {
-  WriteIniAsOne(basePath_, kOptionsExtension, [&] {
+void OptionsFile::WriteToolbarPosition(ScreenPoint position) {
+  file_.WriteAsOne([&] {
     Write(kPosicion, "POSX", std::to_string(position.x));
     Write(kPosicion, "POSY", std::to_string(position.y));
   });
@@ -97,7 +98,7 @@ void OptionsFile::WriteToolbarPosition(ScreenPoint position) const {
 
 bool OptionsFile::ReadSortIcons() const { return StringToBool(Read(kGeneral, "SortIcons", "N")); }
 
-void OptionsFile::WriteSortIcons(bool sortByType) const {
+void OptionsFile::WriteSortIcons(bool sortByType) {
   Write(kGeneral, "SortIcons", BoolToString(sortByType));
 }
 
@@ -106,8 +107,8 @@ MailSettings OptionsFile::ReadMailSettings() const {
           Read(kMailOut, "Port", "")};
 }
 
-void OptionsFile::WriteMailSettings(const MailSettings& mail) const {
-  WriteIniAsOne(basePath_, kOptionsExtension, [&] {
+void OptionsFile::WriteMailSettings(const MailSettings& mail) {
+  file_.WriteAsOne([&] {
     Write(kMailOut, "Host", mail.host);
     Write(kMailOut, "EMail", mail.address);
     Write(kMailOut, "Name", mail.name);
@@ -119,14 +120,12 @@ TColor OptionsFile::ReadPaletteColor(int button) const {
   return StringToColor(Read(kColores, PaletteKey(button), ColorToString(kNoteYellow)));
 }
 
-void OptionsFile::WritePaletteColor(int button, TColor color) const {
+void OptionsFile::WritePaletteColor(int button, TColor color) {
   Write(kColores, PaletteKey(button), ColorToString(color));
 }
 
 std::string OptionsFile::ReadPasswordRecord() const { return Read(kVisual, "TIPO", ""); }
 
-void OptionsFile::WritePasswordRecord(std::string_view record) const {
-  Write(kVisual, "TIPO", record);
-}
+void OptionsFile::WritePasswordRecord(std::string_view record) { Write(kVisual, "TIPO", record); }
 
 }  // namespace rz

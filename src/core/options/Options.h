@@ -1,10 +1,12 @@
 #pragma once
 // The options file <AppDir><AppBaseName>.OPC: every key, its default and its
-// text form. Each call opens the file, reads or writes, and lets it go.
+// text form. Each call reads or writes through a profile file, which holds
+// nothing open between two calls.
 #include <string>
 #include <string_view>
 
 #include "core/options/ColorText.h"
+#include "core/profile/ProfileFile.h"
 
 namespace rz {
 
@@ -47,37 +49,40 @@ int EdgeMarginFromText(std::string_view text, int screenWidth, int screenHeight)
 
 class OptionsFile {
  public:
-  explicit OptionsFile(std::string basePath) : basePath_(std::move(basePath)) {}
+  // The options file beside basePath, read afresh.
+  explicit OptionsFile(std::string_view basePath);
+  // The options file its owner shares.
+  explicit OptionsFile(ProfileFile file) : file_(std::move(file)) {}
 
   StartOptions ReadStartOptions(int screenWidth, int screenHeight) const;
   int ReadEdgeMargin(int screenWidth, int screenHeight) const;
-  void WriteStartOptions(const StartOptions& options) const;
+  void WriteStartOptions(const StartOptions& options);
 
   ScreenPoint ReadToolbarPosition() const;
-  void WriteToolbarPosition(ScreenPoint position) const;
+  void WriteToolbarPosition(ScreenPoint position);
 
   bool ReadSortIcons() const;
-  void WriteSortIcons(bool sortByType) const;
+  void WriteSortIcons(bool sortByType);
 
   MailSettings ReadMailSettings() const;
-  void WriteMailSettings(const MailSettings& mail) const;
+  void WriteMailSettings(const MailSettings& mail);
 
   // Palette button n (1 to 8) is stored under "001" to "008". Reading throws
   // EConvertError when the stored text is not a colour.
   TColor ReadPaletteColor(int button) const;
-  void WritePaletteColor(int button, TColor color) const;
+  void WritePaletteColor(int button, TColor color);
 
   // The scrambled access password record; empty means no password.
   std::string ReadPasswordRecord() const;
-  void WritePasswordRecord(std::string_view record) const;
+  void WritePasswordRecord(std::string_view record);
 
  private:
   std::string Read(std::string_view section, std::string_view key,
                    std::string_view defaultValue) const;
   bool ReadYesNo(std::string_view key, bool defaultValue) const;
-  void Write(std::string_view section, std::string_view key, std::string_view value) const;
+  void Write(std::string_view section, std::string_view key, std::string_view value);
 
-  std::string basePath_;
+  ProfileFile file_;
 };
 
 }  // namespace rz

@@ -15,12 +15,15 @@ std::string RecordPart(int value) { return PadLeft(std::to_string(value), 4); }
 
 }  // namespace
 
-PasswordState::PasswordState(std::string optionsBasePath, std::function<int(int)> random)
-    : optionsBasePath_(std::move(optionsBasePath)), random_(std::move(random)) {}
+PasswordState::PasswordState(OptionsFile options, std::function<int(int)> random)
+    : options_(std::move(options)), random_(std::move(random)), engine_(std::random_device{}()) {}
 
-int PasswordState::DefaultRandom(int n) {
-  static std::mt19937 engine{std::random_device{}()};
-  return std::uniform_int_distribution<int>(0, n - 1)(engine);
+PasswordState::PasswordState(std::string_view optionsBasePath, std::function<int(int)> random)
+    : PasswordState(OptionsFile(optionsBasePath), std::move(random)) {}
+
+int PasswordState::Random(int n) {
+  if (random_) return random_(n);
+  return std::uniform_int_distribution<int>(0, n - 1)(engine_);
 }
 
 std::uint16_t PasswordState::PasswordForTexts() {
@@ -41,7 +44,7 @@ bool PasswordState::HasAccessOrLocked() {
 
 std::uint16_t PasswordState::GetPassword() {
   if (cache_ <= 9999) return cache_;
-  const std::string stored = OptionsFile(optionsBasePath_).ReadPasswordRecord();
+  const std::string stored = options_.ReadPasswordRecord();
   if (stored.empty()) return cache_ = 0;
   const std::string record = DecryptFromHex(stored, PasswordRecordKey);
   const std::string digits = Trim(record.size() > 4 ? record.substr(4, 4) : std::string());
@@ -52,9 +55,8 @@ std::uint16_t PasswordState::GetPassword() {
 void PasswordState::SetPassword(std::uint16_t password) {
   if (password == cache_) return;
   const std::string record =
-      RecordPart(random_(9999)) + RecordPart(password) + RecordPart(random_(9999));
-  OptionsFile(optionsBasePath_)
-      .WritePasswordRecord(EncryptToHex(record, PasswordRecordKey, InnerKey));
+      RecordPart(Random(9999)) + RecordPart(password) + RecordPart(Random(9999));
+  options_.WritePasswordRecord(EncryptToHex(record, PasswordRecordKey, InnerKey));
   cache_ = password;
 }
 

@@ -4,7 +4,11 @@
 // characters right-aligned), read once and then cached.
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
+#include <string_view>
+
+#include "core/options/Options.h"
 
 namespace rz {
 
@@ -15,9 +19,12 @@ inline constexpr std::uint16_t kUnknownPassword = 0xFFFF;
 
 class PasswordState {
  public:
-  // random(n) gives a number from 0 to n - 1; tests pass a fixed one.
-  explicit PasswordState(std::string optionsBasePath,
-                         std::function<int(int)> random = DefaultRandom);
+  // The record in options, the store's options file. random(n) gives a number
+  // from 0 to n - 1; tests pass a fixed one, none draws it from an engine of
+  // this object's own.
+  explicit PasswordState(OptionsFile options, std::function<int(int)> random = {});
+  // The record in the options file beside optionsBasePath.
+  explicit PasswordState(std::string_view optionsBasePath, std::function<int(int)> random = {});
 
   // Throws EConvertError when the stored record is not hexadecimal; the cache
   // then stays unread.
@@ -36,11 +43,12 @@ class PasswordState {
   void SetAccessGranted(bool granted) { accessGranted_ = granted; }
   std::uint16_t Cache() const { return cache_; }
 
-  static int DefaultRandom(int n);
-
  private:
-  std::string optionsBasePath_;
+  int Random(int n);
+
+  OptionsFile options_;
   std::function<int(int)> random_;
+  std::mt19937 engine_;
   std::uint16_t cache_ = kPasswordUnread;
   bool accessGranted_ = false;
 };

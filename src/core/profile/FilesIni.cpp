@@ -24,18 +24,30 @@ std::pair<std::string, std::string> SplitIniLine(std::string_view line) {
   return {std::move(key), std::move(rest)};
 }
 
-void WriteIniSection(std::string_view basePath, std::string_view section, const Lines& lines,
-                     std::string_view extension) {
+namespace {
+
+void WriteSectionLines(ProfileFile& file, std::string_view section, const Lines& lines) {
   std::vector<std::pair<std::string, std::string>> keyValues;
   for (const std::string& line : lines)
     if (!line.empty()) keyValues.push_back(SplitIniLine(line));
-  ProfileFile(IniFileName(basePath, extension)).ReplaceSectionKeys(section, keyValues);
+  file.ReplaceSectionKeys(section, keyValues);
+}
+
+}  // namespace
+
+void WriteIniSection(std::string_view basePath, std::string_view section, const Lines& lines,
+                     std::string_view extension) {
+  ProfileFile file(IniFileName(basePath, extension));
+  WriteSectionLines(file, section, lines);
 }
 
 void ReadIniSection(std::string_view basePath, std::string_view section, Lines& lines,
                     std::string_view extension) {
+  ReadIniSection(ProfileFile(IniFileName(basePath, extension)), section, lines);
+}
+
+void ReadIniSection(const ProfileFile& file, std::string_view section, Lines& lines) {
   lines.clear();
-  ProfileFile file(IniFileName(basePath, extension));
   if (file.Exists()) lines = file.ReadSectionValues(section);
 }
 
@@ -51,7 +63,10 @@ std::string ReadIniString(std::string_view basePath, std::string_view section, s
 }
 
 void ReadIniSections(std::string_view basePath, Lines& sections, std::string_view extension) {
-  ProfileFile file(IniFileName(basePath, extension));
+  ReadIniSections(ProfileFile(IniFileName(basePath, extension)), sections);
+}
+
+void ReadIniSections(const ProfileFile& file, Lines& sections) {
   if (file.Exists()) sections = file.ListSections();
 }
 
@@ -63,8 +78,14 @@ void EraseIniSection(std::string_view basePath, std::string_view section,
 
 void WriteIniText(std::string_view basePath, std::string_view section, std::string_view prefix,
                   std::string_view extension, std::string_view text) {
+  ProfileFile file(IniFileName(basePath, extension));
+  WriteIniText(file, section, prefix, text);
+}
+
+void WriteIniText(ProfileFile& file, std::string_view section, std::string_view prefix,
+                  std::string_view text) {
   Lines lines;
-  ReadIniSection(basePath, section, lines, extension);
+  ReadIniSection(file, section, lines);
   // Exactly the keys that ReadIniText takes as chunks go, whatever their letter
   // case, so an old chunk can never be read back into the new text. The new
   // chunks stand where the old ones began, so saving the same note again
@@ -81,12 +102,16 @@ void WriteIniText(std::string_view basePath, std::string_view section, std::stri
                      joined.substr(n * kChunkLength, kChunkLength));
   lines.insert(lines.begin() + std::min<std::ptrdiff_t>(firstChunk, lines.size()), chunks.begin(),
                chunks.end());
-  WriteIniSection(basePath, section, lines, extension);
+  WriteSectionLines(file, section, lines);
 }
 
 void ReadIniText(std::string_view basePath, std::string_view section, std::string_view prefix,
                  std::string_view extension, std::string& text) {
-  const ProfileFile file(IniFileName(basePath, extension));
+  ReadIniText(ProfileFile(IniFileName(basePath, extension)), section, prefix, text);
+}
+
+void ReadIniText(const ProfileFile& file, std::string_view section, std::string_view prefix,
+                 std::string& text) {
   if (file.Exists()) text = TextOfChunks(file.ReadSectionEntries(section), prefix);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Routines that each open a profile file by base path and extension, do one
-// job and let it go again, including multi-line texts kept as numbered
+// job and let it go again, or do it on a profile file their caller holds,
+// including multi-line texts kept as numbered
 // 100-character chunks with line breaks written as "<<CRCF>>".
 #include <functional>
 #include <string>
@@ -11,6 +12,8 @@
 #include "core/profile/ProfileDocument.h"
 
 namespace rz {
+
+class ProfileFile;
 
 using Lines = std::vector<std::string>;
 
@@ -30,23 +33,29 @@ void WriteIniSection(std::string_view basePath, std::string_view section, const 
                      std::string_view extension);
 void ReadIniSection(std::string_view basePath, std::string_view section, Lines& lines,
                     std::string_view extension);
+void ReadIniSection(const ProfileFile& file, std::string_view section, Lines& lines);
 void WriteIniString(std::string_view basePath, std::string_view section, std::string_view key,
                     std::string_view extension, std::string_view value);
 std::string ReadIniString(std::string_view basePath, std::string_view section, std::string_view key,
                           std::string_view extension);
 // Leaves sections as they were when the file does not exist.
 void ReadIniSections(std::string_view basePath, Lines& sections, std::string_view extension);
+void ReadIniSections(const ProfileFile& file, Lines& sections);
 // Every section of that name.
 void EraseIniSection(std::string_view basePath, std::string_view section,
                      std::string_view extension);
 // text holds the lines joined by CR LF; the section's other keys keep their values.
 void WriteIniText(std::string_view basePath, std::string_view section, std::string_view prefix,
                   std::string_view extension, std::string_view text);
+void WriteIniText(ProfileFile& file, std::string_view section, std::string_view prefix,
+                  std::string_view text);
 // The text held in a section's chunks of that prefix, lines joined by CR LF.
 std::string TextOfChunks(const ProfileDocument::Entries& entries, std::string_view prefix);
 // Leaves text as it was when the file does not exist.
 void ReadIniText(std::string_view basePath, std::string_view section, std::string_view prefix,
                  std::string_view extension, std::string& text);
+void ReadIniText(const ProfileFile& file, std::string_view section, std::string_view prefix,
+                 std::string& text);
 // Writes done inside writes reach the file as one replacement.
 void WriteIniAsOne(std::string_view basePath, std::string_view extension,
                    const std::function<void()>& writes);

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
-#include <map>
 #include <system_error>
 #include <variant>
 
@@ -66,10 +65,21 @@ void Apply(ProfileDocument& doc, const WriteOp& op) {
 // Held while a copy of the program replaces the file: another copy on the
 // same folder would otherwise write its own read of the old file over it.
 FileLock LockForWriting(const std::filesystem::path& target) {
-  return FileLock::Wait((target.parent_path() / ("." + target.filename().string() + ".lock")).string());
+  return FileLock::Wait(
+      (target.parent_path() / ("." + target.filename().string() + ".lock")).string());
 }
 
-// One parsed file shared by every ProfileFile of its path.
+// Resolved once per ProfileFile: a link or a relative name then stands for
+// the same file all along.
+std::string AbsoluteName(std::string_view fileName) {
+  std::error_code ec;
+  const auto path = std::filesystem::weakly_canonical(std::filesystem::absolute(fileName, ec), ec);
+  return ec ? std::string(fileName) : path.string();
+}
+
+}  // namespace
+
+// One parsed file, shared by a ProfileFile and its copies.
 class CachedFile {
  public:
   explicit CachedFile(std::string path) : path_(std::move(path)) {}
@@ -213,52 +223,31 @@ class CachedFile {
   std::vector<WriteOp> pending_;
 };
 
-CachedFile& Cached(const std::string& path) {
-  static std::map<std::string, CachedFile> files;
-  return files.try_emplace(path, path).first->second;
-}
+ProfileFile::ProfileFile(std::string_view fileName)
+    : fileName_(AbsoluteName(fileName)), file_(std::make_shared<CachedFile>(fileName_)) {}
 
-// Resolving a name touches the disk; every routine names its file afresh, so
-// the answer is kept.
-std::string AbsoluteName(std::string_view fileName) {
-  static std::map<std::string, std::string, std::less<>> resolved;
-  if (const auto it = resolved.find(fileName); it != resolved.end()) return it->second;
-  std::error_code ec;
-  const auto path = std::filesystem::weakly_canonical(std::filesystem::absolute(fileName, ec), ec);
-  return resolved.emplace(std::string(fileName), ec ? std::string(fileName) : path.string())
-      .first->second;
-}
+bool ProfileFile::Exists() const { return file_->Exists(); }
 
-}  // namespace
-
-ProfileFile::ProfileFile(std::string_view fileName) : fileName_(AbsoluteName(fileName)) {}
-
-bool ProfileFile::Exists() const { return Cached(fileName_).Exists(); }
-
-std::optional<EReadError> ProfileFile::ReadProblem() const {
-  return Cached(fileName_).ReadProblem();
-}
+std::optional<EReadError> ProfileFile::ReadProblem() const { return file_->ReadProblem(); }
 
 std::string ProfileFile::ReadValue(std::string_view section, std::string_view key,
                                    std::string_view defaultValue) const {
-  const ProfileDocument& doc = Cached(fileName_).Current();
+  const ProfileDocument& doc = file_->Current();
   return doc.HasValue(section, key) ? doc.Value(section, key) : std::string(defaultValue);
 }
 
 std::string ProfileFile::ReadRawValue(std::string_view section, std::string_view key) const {
-  return Cached(fileName_).Current().RawValue(section, key);
+  return file_->Current().RawValue(section, key);
 }
 
 std::vector<std::string> ProfileFile::ListKeys(std::string_view section) const {
-  return Cached(fileName_).Current().Keys(section);
+  return file_->Current().Keys(section);
 }
 
-std::vector<std::string> ProfileFile::ListSections() const {
-  return Cached(fileName_).Current().Sections();
-}
+std::vector<std::string> ProfileFile::ListSections() const { return file_->Current().Sections(); }
 
 bool ProfileFile::SectionExists(std::string_view section) const {
-  return Cached(fileName_).Current().SectionExists(section);
+  return file_->Current().SectionExists(section);
 }
 
 std::vector<std::string> ProfileFile::ReadSectionValues(std::string_view section) const {
@@ -269,31 +258,26 @@ std::vector<std::string> ProfileFile::ReadSectionValues(std::string_view section
 }
 
 ProfileDocument::Entries ProfileFile::ReadSectionEntries(std::string_view section) const {
-  return Cached(fileName_).Current().SectionEntries(section);
+  return file_->Current().SectionEntries(section);
 }
 
 void ProfileFile::WriteValue(std::string_view section, std::string_view key,
                              std::string_view value) {
-  Cached(fileName_).Write(
-      SetOp{std::string(section), std::string(key), ProfileDocument::Quoted(value)});
+  file_->Write(SetOp{std::string(section), std::string(key), ProfileDocument::Quoted(value)});
 }
 
 void ProfileFile::ReplaceSectionKeys(
     std::string_view section, const std::vector<std::pair<std::string, std::string>>& keyValues) {
-  Cached(fileName_).Write(ReplaceKeysOp{std::string(section), keyValues});
+  file_->Write(ReplaceKeysOp{std::string(section), keyValues});
 }
 
 void ProfileFile::EraseSection(std::string_view section) {
-  Cached(fileName_).Write(EraseOp{std::string(section)});
+  file_->Write(EraseOp{std::string(section)});
 }
 
-void ProfileFile::ReadAsOne(const std::function<void()>& reads) const {
-  Cached(fileName_).ReadAsOne(reads);
-}
+void ProfileFile::ReadAsOne(const std::function<void()>& reads) const { file_->ReadAsOne(reads); }
 
-void ProfileFile::WriteAsOne(const std::function<void()>& writes) {
-  Cached(fileName_).WriteAsOne(writes);
-}
+void ProfileFile::WriteAsOne(const std::function<void()>& writes) { file_->WriteAsOne(writes); }
 
 // A leftover that cannot be removed only takes room: nothing reads it.
 void ProfileFile::RemoveLeftoverTempFiles() const {

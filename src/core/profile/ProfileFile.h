@@ -4,14 +4,17 @@
 //
 // Every write reaches the disk before it returns, through a temporary file
 // that is flushed and renamed over the old one: a failure leaves the old file
-// byte for byte. Parsed files are shared by every ProfileFile of the same
-// path and re-read whenever the file on disk changed, so nothing stale is ever
-// written back over someone else's change.
+// byte for byte. A ProfileFile and its copies share one parsed file, so its
+// owner (the notes store) hands out copies and batches their writes; the
+// parse is read again whenever the file on disk changed, so nothing stale is
+// ever written back over someone else's change. A ProfileFile made apart
+// reads the file afresh.
 //
 // A file that exists but cannot be read whole, or whose bytes make no sense
-// (see FileEncoding), is unreadable for the rest of the run: it reads as empty
+// (see FileEncoding), stays unreadable for that parsed file: it reads as empty
 // and every write to it is refused, so what it holds is never overwritten.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +25,8 @@
 #include "core/profile/ProfileDocument.h"
 
 namespace rz {
+
+class CachedFile;
 
 class ProfileFile {
  public:
@@ -53,9 +58,10 @@ class ProfileFile {
   void EraseSection(std::string_view section);
 
   // Runs writes as one replacement of the file: everything they wrote is on
-  // disk when it returns, including when they throw. Calls may nest; the
-  // outermost one writes, on a fresh read of the file taken under a lock
-  // (".NAME.lock") that every copy of the program holds while it replaces it.
+  // disk when it returns, including when they throw. Calls on this object and
+  // its copies may nest; the outermost one writes, on a fresh read of the file
+  // taken under a lock (".NAME.lock") that every copy of the program holds
+  // while it replaces it.
   void WriteAsOne(const std::function<void()>& writes);
   // Runs reads against one look at the file on disk instead of one per value;
   // for a burst of reads that nothing else interrupts.
@@ -68,6 +74,7 @@ class ProfileFile {
 
  private:
   std::string fileName_;
+  std::shared_ptr<CachedFile> file_;
 };
 
 }  // namespace rz

@@ -29,8 +29,8 @@ std::size_t KeyStreamLength(std::string_view text) { return text.size() % 256; }
 
 std::string BytesFromLowFirstHex(std::string_view hex) {
   if (hex.size() % 2 != 0) {
-    throw EConvertError("'" + std::string(hex.substr(hex.size() - 1)) +
-                        "' at the end is a hexadecimal digit without its pair");
+    throw EConvertError(QuotedValue(hex.substr(hex.size() - 1)) +
+                        " at the end is a hexadecimal digit without its pair");
   }
   std::string bytes;
   bytes.reserve(hex.size() / 2);
@@ -38,8 +38,7 @@ std::string BytesFromLowFirstHex(std::string_view hex) {
     const int low = HexDigitValue(hex[i]);
     const int high = HexDigitValue(hex[i + 1]);
     if (low < 0 || high < 0) {
-      throw EConvertError("'" + std::string(hex.substr(i, 2)) +
-                          "' is not a valid hexadecimal value");
+      throw EConvertError(QuotedValue(hex.substr(i, 2)) + " is not a valid hexadecimal value");
     }
     bytes.push_back(static_cast<char>(high * 16 + low));
   }

@@ -14,7 +14,7 @@ int DigitValue(char c, int base) {
 }
 
 [[noreturn]] void NotAnInteger(std::string_view text) {
-  throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+  throw EConvertError(QuotedValue(text) + " is not a valid integer value");
 }
 
 // The integer a text holds, or nothing. Stored numbers are often missing, so

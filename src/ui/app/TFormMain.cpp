@@ -88,8 +88,6 @@ TFormMain::TFormMain(AppState& state, QWidget* parent)
   notes_->OpenStoredNotes(state_.options.openAtStart);
   QTimer::singleShot(0, this, &TFormMain::TellUnreadableNotes);
   reallyClose_ = true;
-  state_.placingNewNote = false;
-  state_.alarmsSuspended = false;
   state_.mail = state_.store.Options().ReadMailSettings();
 
   JCTrayIcon1 = Named(new TJCTrayIcon(this), "JCTrayIcon1");
@@ -285,7 +283,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     return;
   }
   closingForGood_ = true;
-  state_.alarmsSuspended = true;
+  notes_->SuspendAlarms(true);
   JCTrayIcon1->SetVisibleIcon(false);
   // Typing not yet in the journal goes there before the notes that hold it
   // are destroyed: should the final save fail, the next start brings it back.
@@ -336,12 +334,12 @@ void TFormMain::JCTrayIcon1LeftClick() {
 }
 
 void TFormMain::JCTrayIcon1RightClick() {
-  state_.alarmsSuspended = true;
+  notes_->SuspendAlarms(true);
   const QPoint where = QCursor::pos();
   raise();
   activateWindow();
   PopupMenu1->exec(where);
-  state_.alarmsSuspended = false;
+  notes_->SuspendAlarms(false);
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {

@@ -111,4 +111,6 @@ std::optional<NoteDates::TextLook> NoteDates::LookOfNote(const std::string& note
   return TextLook{data.color, font};
 }
 
+TDateTime& NoteDates::LastHoverDate() { return state_.lastHoverDate; }
+
 }  // namespace rz

@@ -52,6 +52,9 @@ class NoteDates {
   };
   std::optional<TextLook> LookOfNote(const std::string& noteId, const QWidget& shownOn) const;
 
+  // The day the pointer last stood on in any twelve-month window of the run.
+  TDateTime& LastHoverDate();
+
  private:
   NoteDateQueries Queries() const;
   int OpenNotes(DayMatch match, TDateTime day);

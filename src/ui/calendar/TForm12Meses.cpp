@@ -41,11 +41,6 @@ bool AllDigits(const QString& text) {
 
 }  // namespace
 
-TDateTime& LastHoverDate() {
-  static TDateTime last = 0;
-  return last;
-}
-
 TForm12Meses::TForm12Meses(NoteDates& dates, QWidget* parent)
     : QDialog(parent), dates_(dates), scale_(*this) {
   setObjectName(QStringLiteral("Form12Meses"));
@@ -357,8 +352,8 @@ void TForm12Meses::CalendarSP1MouseMove(TCalendarsp* calendar, QPoint position,
         continue;
       }
       const TDateTime day = EncodeDate(calendar->Year(), calendar->Month(), text.toInt());
-      if (day == LastHoverDate()) return;
-      LastHoverDate() = day;
+      if (day == dates_.LastHoverDate()) return;
+      dates_.LastHoverDate() = day;
       PanelRezur->SetDay(day);
       const QPoint inWindow = calendar->mapTo(this, position);
       if (assignMode_) {

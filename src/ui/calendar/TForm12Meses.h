@@ -28,9 +28,6 @@ class DayNotesPanel;
 class NoteDates;
 class TCalendarsp;
 
-// The day the pointer last stood on in any twelve-month window of the run.
-TDateTime& LastHoverDate();
-
 class TForm12Meses : public QDialog {
   Q_OBJECT
 

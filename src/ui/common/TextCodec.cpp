@@ -9,11 +9,7 @@ QString ToQ(std::string_view cp1252) { return QString::fromStdString(Cp1252ToUtf
 
 std::string FromQ(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
 
-QString ErrorText(const std::exception& error) {
-  // File names and the system's reasons are UTF-8.
-  if (dynamic_cast<const EWriteError*>(&error) || dynamic_cast<const EReadError*>(&error))
-    return QString::fromStdString(error.what());
-  return ToQ(error.what());
-}
+// Every error text of the program is UTF-8 (see Error).
+QString ErrorText(const std::exception& error) { return QString::fromStdString(error.what()); }
 
 }  // namespace rz

@@ -10,8 +10,7 @@ namespace rz {
 
 QString ToQ(std::string_view cp1252);
 std::string FromQ(const QString& text);
-// The text of an error for the user: file names are the system's own
-// (UTF-8), stored values quoted in conversion errors are Windows-1252.
+// The text of an error for the user.
 QString ErrorText(const std::exception& error);
 
 }  // namespace rz

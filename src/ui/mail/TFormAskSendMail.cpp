@@ -174,13 +174,14 @@ void TFormAskSendMail::BtnSendClick() {
   message.body = MemoTexto->toPlainText().toStdString();
   message.attachments = AttachmentPaths(MemoAdjuntos->toPlainText());
 
-  ShowWaitWindow(this);
+  wait_ = new TFormEspere(this);
+  wait_->show();
   ScreenCursor::Set(Qt::WaitCursor);
   job_->Start(*server, std::move(message));
 }
 
 void TFormAskSendMail::SendFinished(const MailResult& result) {
-  CloseWaitWindow();
+  delete wait_.data();
   ScreenCursor::Reset();
   const OutcomeMessage told = MailOutcomeText(result);
   ShowMessageBox(told.text, told.type, this);

@@ -4,6 +4,7 @@
 // It stays open after every send, whatever its outcome, so the user can
 // correct and send again; "Salir" or the close box closes it.
 #include <QDialog>
+#include <QPointer>
 
 #include "core/options/Options.h"
 #include "ui/widgets/DesignScale.h"
@@ -17,6 +18,7 @@ class QWidget;
 namespace rz {
 
 class MailSendJob;
+class TFormEspere;
 struct MailResult;
 
 class TFormAskSendMail : public QDialog {
@@ -46,6 +48,8 @@ class TFormAskSendMail : public QDialog {
   const MailSettings settings_;
   const DesignScale scale_;
   MailSendJob* job_;
+  // Shown over this window while a send is under way.
+  QPointer<TFormEspere> wait_;
 
   QWidget* Panel1;
   QToolButton* BtnSend;

@@ -1,7 +1,6 @@
 #include "ui/mail/TFormEspere.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include "ui/common/Screen.h"
@@ -18,19 +17,13 @@ constexpr unsigned kBorderColor = 8421504;  // RGB 808080
 constexpr int kBorder = 1;
 constexpr int kCaptionHeight = 18;
 
-QPointer<TFormEspere>& Current() {
-  static QPointer<TFormEspere> current;
-  return current;
-}
-
 }  // namespace
 
 // A tool window without border icons: window managers draw a close box on
 // every title bar they make (openbox a minimise and a maximise box as well),
 // so the window asks for none and shows its caption in a strip of its own.
 // It goes when the send it waits for ends.
-TFormEspere::TFormEspere(QWidget* over)
-    : QWidget(over, Qt::Tool | Qt::FramelessWindowHint) {
+TFormEspere::TFormEspere(QWidget* over) : QWidget(over, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("FormEspere"));
   setWindowTitle(QStringLiteral("Enviando Correo..."));
   setWindowModality(Qt::WindowModal);
@@ -63,14 +56,5 @@ TFormEspere::TFormEspere(QWidget* over)
   setFixedSize(kClientWidth + 2 * kBorder, kCaptionHeight + kClientHeight + 2 * kBorder);
   CentreOnScreen(*this);
 }
-
-void ShowWaitWindow(QWidget* over) {
-  if (!Current()) Current() = new TFormEspere(over);
-  Current()->show();
-}
-
-void CloseWaitWindow() { delete Current().data(); }
-
-TFormEspere* WaitWindow() { return Current().data(); }
 
 }  // namespace rz

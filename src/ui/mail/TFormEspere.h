@@ -21,12 +21,4 @@ class TFormEspere : public QWidget {
   QLabel* Panel1;
 };
 
-// Shows the one please-wait window over the given window, reusing it when it
-// is already shown; it returns at once, the window painted by the event loop.
-void ShowWaitWindow(QWidget* over);
-// Destroys the please-wait window, if there is one.
-void CloseWaitWindow();
-// The please-wait window while it exists, for tests.
-TFormEspere* WaitWindow();
-
 }  // namespace rz

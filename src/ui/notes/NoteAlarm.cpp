@@ -4,18 +4,18 @@
 
 #include "core/dates/Clock.h"
 #include "core/notes/AlarmRules.h"
-#include "ui/common/AppState.h"
 #include "ui/common/Screen.h"
 #include "ui/common/TextCodec.h"
 #include "ui/notes/NoteButtonColumn.h"
 #include "ui/notes/NoteGeometry.h"
+#include "ui/notes/NoteManager.h"
 #include "ui/notes/TFormSetAlarma.h"
 #include "ui/widgets/PanelColor.h"
 
 namespace rz {
 
-NoteAlarm::NoteAlarm(QWidget& note, const Signs& signs, const AppState& state)
-    : QObject(&note), note_(note), signs_(signs), state_(state), timer_(this), blinkTimer_(this) {
+NoteAlarm::NoteAlarm(QWidget& note, const Signs& signs, const NoteManager& notes)
+    : QObject(&note), note_(note), signs_(signs), notes_(notes), timer_(this), blinkTimer_(this) {
   timer_.setObjectName(QStringLiteral("TimerAlarma"));
   timer_.setInterval(1000);
   blinkTimer_.setInterval(kAlarmBlinkPauseMs);
@@ -74,7 +74,7 @@ void NoteAlarm::OpenDialog(TDateTime noteDate) {
 }
 
 void NoteAlarm::Tick() {
-  switch (AlarmTimerTick(time_, Now(), firstRing_, state_.alarmsSuspended)) {
+  switch (AlarmTimerTick(time_, Now(), firstRing_, notes_.AlarmsSuspended())) {
     case AlarmTick::Skip:
       return;
     case AlarmTick::FirstRing:

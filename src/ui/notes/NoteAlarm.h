@@ -17,7 +17,7 @@ class QWidget;
 
 namespace rz {
 
-struct AppState;
+class NoteManager;
 class NoteButtonColumn;
 
 class NoteAlarm : public QObject {
@@ -29,7 +29,7 @@ class NoteAlarm : public QObject {
     QWidget* closePanel;       // red while an alarm is set
     NoteButtonColumn* column;  // its alarm button shows the alarm
   };
-  NoteAlarm(QWidget& note, const Signs& signs, const AppState& state);
+  NoteAlarm(QWidget& note, const Signs& signs, const NoteManager& notes);
 
   TDateTime Time() const { return time_; }
   bool IsBlinking() const { return blinkTimer_.isActive(); }
@@ -56,7 +56,7 @@ class NoteAlarm : public QObject {
 
   QWidget& note_;
   Signs signs_;
-  const AppState& state_;
+  const NoteManager& notes_;
   QTimer timer_;
   QTimer blinkTimer_;
   TDateTime time_ = 0;

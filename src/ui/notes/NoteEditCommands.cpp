@@ -165,8 +165,9 @@ void NoteEditCommands::BtnGuardarFicheroClick() {
       out.write(text.data(), static_cast<qint64>(text.size())) !=
           static_cast<qint64>(text.size()) ||
       !out.commit()) {
-    ShowMessageBox(ErrorText(EWriteError(FromQ(*file), FromQ(out.errorString()))),
-                   MessageType::Error, &note_);
+    const EWriteError error(QFile::encodeName(*file).toStdString(),
+                            out.errorString().toStdString());
+    ShowMessageBox(ErrorText(error), MessageType::Error, &note_);
   }
 }
 

@@ -130,7 +130,7 @@ TFormNewRezur* NoteManager::BuildNote(const std::string& id, bool show, TDateTim
     note->SetBounds(NewNoteBounds());
     note->LoadFromSection(id);
   } else {
-    state_.placingNewNote = true;
+    placingNewNote_ = true;
     note = AddNewNote();
     note->SetBounds(NewNoteBounds());
     if (date != 0) note->SetNoteDate(date);

@@ -75,6 +75,12 @@ class NoteManager : public QObject {
   // True when a note other than except stands less than 3 pixels from corner
   // in both directions; hidden notes count.
   bool IsPositionTaken(QPoint corner, const TFormNewRezur* except) const;
+  // A new note follows the mouse from CreateNote until its first click or key.
+  bool PlacingNewNote() const { return placingNewNote_; }
+  void EndPlacingNewNote() { placingNewNote_ = false; }
+  // No alarm rings while suspended; rings missed meanwhile are skipped, not queued.
+  bool AlarmsSuspended() const { return alarmsSuspended_; }
+  void SuspendAlarms(bool suspended) { alarmsSuspended_ = suspended; }
 
   void HideAllNotes();
   void ShowAllNotes(bool includeCalendarOnly);
@@ -131,6 +137,8 @@ class NoteManager : public QObject {
   std::vector<Entry> retired_;
   std::vector<UnreadableNote> unreadable_;
   StartWindows* start_;
+  bool placingNewNote_ = false;
+  bool alarmsSuspended_ = false;
 };
 
 }  // namespace rz

@@ -34,7 +34,7 @@ NoteMoveAndSize::NoteMoveAndSize(TFormNewRezur& note, AppState& state, NoteManag
       caption_(caption),
       memo_(memo),
       column_(column),
-      placing_(state.placingNewNote) {
+      placing_(owner.PlacingNewNote()) {
   caption_.installEventFilter(this);
   connect(&memo_, &NoteTextView::editorMade, this, [this](QPlainTextEdit& editor) {
     editor.viewport()->installEventFilter(this);
@@ -63,14 +63,14 @@ bool NoteMoveAndSize::eventFilter(QObject* watched, QEvent* event) {
 // refuse the grabs until the window is really on the screen, so they are
 // asked again when the window is exposed.
 void NoteMoveAndSize::StartPlacing() {
-  if (!placing_ || !state_.placingNewNote) return;
+  if (!placing_ || !owner_.PlacingNewNote()) return;
   Grab();
   placingWindow_ = note_.windowHandle();
   placingWindow_->installEventFilter(this);
 }
 
 void NoteMoveAndSize::GrabWhenExposed() {
-  if (placing_ && state_.placingNewNote && note_.windowHandle()->isExposed()) Grab();
+  if (placing_ && owner_.PlacingNewNote() && note_.windowHandle()->isExposed()) Grab();
 }
 
 void NoteMoveAndSize::Grab() {
@@ -79,7 +79,7 @@ void NoteMoveAndSize::Grab() {
 }
 
 void NoteMoveAndSize::PlacingMouseMove(const QMouseEvent& event) {
-  if (!state_.placingNewNote) return;
+  if (!owner_.PlacingNewNote()) return;
   ScreenCursor::Set(kMovingCursor);
   note_.move(event.globalPosition().toPoint());
 }
@@ -93,7 +93,7 @@ void NoteMoveAndSize::PlacingMouseDown() {
 // so that no key typed meanwhile goes to the window that had the focus; a
 // window system that never activates it gets the keyboard back soon.
 bool NoteMoveAndSize::PlacingKeyPress() {
-  if (placing_ && state_.placingNewNote) {
+  if (placing_ && owner_.PlacingNewNote()) {
     EndPlacing();
     holdingKeys_ = true;
     QTimer::singleShot(kHoldKeysAtMostMs, this, &NoteMoveAndSize::ReleaseKeys);
@@ -105,8 +105,8 @@ bool NoteMoveAndSize::PlacingKeyPress() {
 void NoteMoveAndSize::Activated() { ReleaseKeys(); }
 
 void NoteMoveAndSize::EndPlacing() {
-  if (!state_.placingNewNote) return;
-  state_.placingNewNote = false;
+  if (!owner_.PlacingNewNote()) return;
+  owner_.EndPlacingNewNote();
   placing_ = false;
   note_.releaseMouse();
   ScreenCursor::Reset();

@@ -54,7 +54,7 @@ TFormNewRezur::TFormNewRezur(AppState& state, NoteManager& owner, Note& note)
   CaptionButtons& captionButtons = layout_->ClosePanel();
   connect(&captionButtons, &CaptionButtons::closeClicked, this, &TFormNewRezur::BtnCerrarClick);
   connect(&captionButtons, &CaptionButtons::sizeClicked, this, [this] { moving_->ToggleSmall(); });
-  alarm_ = new NoteAlarm(*this, {&layout_->Caption(), &layout_->ClosePanel(), &column}, state_);
+  alarm_ = new NoteAlarm(*this, {&layout_->Caption(), &layout_->ClosePanel(), &column}, owner_);
   connect(alarm_, &NoteAlarm::changed, this,
           [this] { FromView([this] { note_.SetAlarm(alarm_->Time()); }); });
   connect(alarm_, &NoteAlarm::toolbarStripColorChanged, this,
