@@ -140,37 +140,36 @@ class Desktop:
         return Shown(wid, name, x.value, y.value, attributes.width, attributes.height,
                      bool(attributes.override_redirect))
 
+    def parent(self, wid):
+        """The window's parent, or None when the window is gone."""
+        root, parent = Window(), Window()
+        kids, count = ctypes.POINTER(Window)(), ctypes.c_uint()
+        if not x11.XQueryTree(self.display, wid, ctypes.byref(root), ctypes.byref(parent),
+                              ctypes.byref(kids), ctypes.byref(count)):
+            return None
+        if kids:
+            x11.XFree(kids)
+        return parent.value
+
     def top_level(self, wid):
         """The window, or the window manager's frame around it: the root's child that
         holds it."""
-        while True:
-            root, parent = Window(), Window()
-            kids, count = ctypes.POINTER(Window)(), ctypes.c_uint()
-            if not x11.XQueryTree(self.display, wid, ctypes.byref(root), ctypes.byref(parent),
-                                  ctypes.byref(kids), ctypes.byref(count)):
-                return None
-            if kids:
-                x11.XFree(kids)
-            if parent.value == self.root:
+        while wid is not None:
+            parent = self.parent(wid)
+            if parent == self.root:
                 return wid
-            wid = parent.value
+            wid = parent
+        return None
 
     def has_keyboard(self, wid):
         """Whether the keyboard's input goes to the window or to a window inside it."""
         focus, revert = Window(), ctypes.c_int()
         x11.XGetInputFocus(self.display, ctypes.byref(focus), ctypes.byref(revert))
         inside = focus.value
-        while inside not in (0, 1, self.root):  # None and PointerRoot are no window
+        while inside not in (None, 0, 1, self.root):  # None and PointerRoot are no window
             if inside == wid:
                 return True
-            root, parent = Window(), Window()
-            kids, count = ctypes.POINTER(Window)(), ctypes.c_uint()
-            if not x11.XQueryTree(self.display, inside, ctypes.byref(root), ctypes.byref(parent),
-                                  ctypes.byref(kids), ctypes.byref(count)):
-                return False
-            if kids:
-                x11.XFree(kids)
-            inside = parent.value
+            inside = self.parent(inside)
         return False
 
     def under_pointer(self):
